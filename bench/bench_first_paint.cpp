@@ -8,7 +8,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -110,6 +112,18 @@ class Display {
       std::exit(1);
     }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // The damage extension reports each drawing into a window as the server
+    // takes it in; the protocol asks for both versions to be settled first.
+    std::free(xcb_xfixes_query_version_reply(
+        connection_, xcb_xfixes_query_version(connection_, XCB_XFIXES_MAJOR_VERSION, 0), nullptr));
+    std::free(xcb_damage_query_version_reply(
+        connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, 1), nullptr));
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (damage == nullptr || !damage->present) {
+      std::fprintf(stderr, "Xvfb on %s has no damage extension\n", name_.c_str());
+      std::exit(1);
+    }
+    damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
@@ -120,29 +134,53 @@ class Display {
   }
   const std::string& name() const { return name_; }
 
-  // Seconds from `start` to the first window mapped on the display showing
-  // more than one colour; none by the deadline.
+  // Seconds from `start` to the moment the server took in a drawing that left
+  // the first window mapped on the display showing more than one colour; none
+  // by the deadline. Told by the server's damage events rather than by
+  // polling, so the watcher takes no CPU while the program starts and the time
+  // is the drawing's own, not the next poll's.
   std::optional<double> firstPaint(Clock::time_point start) {
     xcb_window_t mapped = XCB_NONE;
     while (mapped == XCB_NONE) {
-      if (Since(start) > kPaintDeadline) return std::nullopt;
-      pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
-      poll(&fd, 1, 10);
-      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
-          mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-        }
-        std::free(event);
+      xcb_generic_event_t* event = nextEvent(start);
+      if (event == nullptr) return std::nullopt;
+      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
       }
+      std::free(event);
     }
-    while (Since(start) < kPaintDeadline) {
-      if (painted(mapped)) return Since(start);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, damage, mapped, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // Drawn before the damage object was made: no event will tell.
+    const double mappedAt = Since(start);
+    if (painted(mapped)) return mappedAt;
+    while (xcb_generic_event_t* event = nextEvent(start)) {
+      const bool damaged = (event->response_type & 0x7f) == damageNotify_;
+      std::free(event);
+      if (!damaged) continue;
+      const double damagedAt = Since(start);
+      // Cleared before looking, so a drawing after the look reports again.
+      xcb_damage_subtract(connection_, damage, XCB_NONE, XCB_NONE);
+      if (painted(mapped)) return damagedAt;
     }
     return std::nullopt;
   }
 
  private:
+  // The display's next event; none once the deadline has passed. Events read
+  // along with a reply wait in the connection's queue, so it is asked first.
+  xcb_generic_event_t* nextEvent(Clock::time_point start) {
+    xcb_flush(connection_);
+    while (xcb_connection_has_error(connection_) == 0) {
+      if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return event;
+      const double left = kPaintDeadline - Since(start);
+      if (left <= 0) return nullptr;
+      pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(left * 1000) + 1);
+    }
+    return nullptr;
+  }
+
   bool painted(xcb_window_t window) {
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
@@ -166,6 +204,7 @@ class Display {
   pid_t server_ = 0;
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = XCB_NONE;
+  uint8_t damageNotify_ = 0;
 };
 
 // A bus daemon that a program's bus library started for the display (its

@@ -14,7 +14,7 @@ add_dependencies(bench_snapshot VelmoraInstaller)
 # The window's start: exec to first paint and idle memory on a virtual display,
 # against a bare Qt window started the same way.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VLMR_XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(VLMR_XCB REQUIRED IMPORTED_TARGET xcb xcb-damage xcb-xfixes)
 add_executable(bench_first_paint ${CMAKE_CURRENT_LIST_DIR}/bench_first_paint.cpp)
 target_include_directories(bench_first_paint PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_first_paint PRIVATE Qt6::Widgets PkgConfig::VLMR_XCB velmora_warnings)

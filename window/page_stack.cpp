@@ -5,12 +5,14 @@
 #include <QTimer>
 
 #include "components/surfaces.h"
+#include "platform/qt/display_sync.h"
 
 namespace vlmr {
 namespace {
 
 // Waits for the first paint of one page, or for its bound, and then hands the
-// work to the event loop: queued, it runs after the paint has reached the screen.
+// work to the event loop: queued, it runs after the paint has left the app, and
+// once the display server has taken it in.
 class PaintWaiter final : public QObject {
  public:
   PaintWaiter(QWidget* page, QObject* context, std::function<void()> work,
@@ -33,6 +35,10 @@ class PaintWaiter final : public QObject {
     if (fired_) return;
     fired_ = true;
     if (page_ != nullptr) page_->removeEventFilter(this);
+    // The work starts processes and reads files; begun while the X server
+    // still holds the frame unread, it competes with the server for the CPU
+    // and the page reaches the screen tens of milliseconds later.
+    SyncWithDisplay();
     std::function<void()> work = std::move(work_);
     deleteLater();
     work();
