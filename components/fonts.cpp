@@ -76,6 +76,14 @@ QFont SystemFont(double size, QFont::Weight weight) {
   return font;
 }
 
+void UseSystemFontAsDefault() {
+#ifndef Q_OS_MACOS
+  // Elsewhere the default is the desktop's sans-serif, a second family to load
+  // before the first paint, and chrome that looks unlike the pages and the Mac.
+  QGuiApplication::setFont(SystemFont(13));
+#endif
+}
+
 QFont MonospacedSystemFont(double size, QFont::Weight weight) {
   QFont font;
   font.setFamilies(MonospacedFamilies());

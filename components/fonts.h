@@ -15,6 +15,11 @@ namespace vlmr {
 /// Semibold is QFont::DemiBold, bold QFont::Bold, regular QFont::Normal.
 QFont SystemFont(double size, QFont::Weight weight = QFont::Normal);
 
+/// Makes SystemFont(13) the font of every widget that sets none of its own (the
+/// menu bar in the window, dialogs), as the Mac's own default is; there it
+/// leaves the default alone. Call once the application object exists.
+void UseSystemFontAsDefault();
+
 /// The monospaced system font of `size` points, used for logs.
 QFont MonospacedSystemFont(double size, QFont::Weight weight = QFont::Normal);
 

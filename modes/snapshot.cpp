@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "checks/installer_validation.h"
 #include "components/appearance.h"
+#include "components/fonts.h"
 #include "components/surfaces.h"
 #include "modes/options.h"
 #include "modes/snapshot.h"
@@ -139,6 +140,7 @@ int RunSnapshots(int argc, char** argv, const std::vector<std::string>& argument
 
   PreferOffscreenPlatform(argc, argv);
   QApplication app(argc, argv);
+  UseSystemFontAsDefault();
   if (!InstallLanguage(QString::fromStdString(language), BundledCatalogueDir())) {
     PrintError("The " + language + " catalogue is missing from the bundle.\n");
     return 1;

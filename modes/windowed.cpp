@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "components/deferred_icon_style.h"
+#include "components/fonts.h"
 #include "modes/options.h"
 #include "modes/windowed.h"
 #include "platform/qt/qt_main_queue.h"
@@ -44,6 +45,7 @@ int RunWindowedApplication(int argc, char** argv,
   // The default style, but the menu bar's overflow icon is read only if it
   // is ever drawn: reading it loads every image plug-in before the first paint.
   QApplication::setStyle(new DeferredIconStyle);
+  UseSystemFontAsDefault();
   QApplication::setApplicationVersion(QStringLiteral(VLMR_APP_VERSION));
   // The first of the user's preferred languages that we ship, else English.
   InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages()), BundledCatalogueDir());
