@@ -22,7 +22,17 @@ mac_bash=""
 mac_bash_note=""
 mac_bash_builder="$(dirname "$PWD")/shared/tools/mac-bash/build.sh"
 if [ -f "$mac_bash_builder" ]; then
-  if mac_bash="$(bash "$mac_bash_builder")" && [ -x "$mac_bash" ]; then
+  # bash 3.2's own makefile races under a parallel make (two libraries build
+  # the same object, and one removes it while the other archives it): a
+  # failed build is tried again, up to three times, before it counts.
+  for attempt in 1 2 3; do
+    if mac_bash="$(bash "$mac_bash_builder")" && [ -x "$mac_bash" ]; then break; fi
+    mac_bash=""
+    if [ "$attempt" -lt 3 ]; then
+      echo "mac-bash: building bash 3.2 failed (attempt $attempt of 3); trying again"
+    fi
+  done
+  if [ -n "$mac_bash" ]; then
     version="$("$mac_bash" --version | sed -n '1s/^GNU bash, version \([0-9.]*\).*/\1/p')"
     mac_bash_note="mac-bash: GNU bash $version at $mac_bash"
   else
