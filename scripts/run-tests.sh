@@ -23,10 +23,12 @@ mac_bash_note=""
 mac_bash_builder="$(dirname "$PWD")/shared/tools/mac-bash/build.sh"
 if [ -f "$mac_bash_builder" ]; then
   # bash 3.2's own makefile races under a parallel make (two libraries build
-  # the same object, and one removes it while the other archives it): a
-  # failed build is tried again, up to three times, before it counts.
+  # the same object, and one removes it while the other archives it), so the
+  # builder is held to one job: it runs `make -j"$(nproc)"`, and nproc obeys
+  # OMP_NUM_THREADS. Built once into a cache, it costs about two minutes the
+  # first time. A failed build is still tried again, up to three times.
   for attempt in 1 2 3; do
-    if mac_bash="$(bash "$mac_bash_builder")" && [ -x "$mac_bash" ]; then break; fi
+    if mac_bash="$(OMP_NUM_THREADS=1 bash "$mac_bash_builder")" && [ -x "$mac_bash" ]; then break; fi
     mac_bash=""
     if [ "$attempt" -lt 3 ]; then
       echo "mac-bash: building bash 3.2 failed (attempt $attempt of 3); trying again"
