@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "base/text.h"
 #include "components/accessibility.h"
@@ -236,10 +237,7 @@ Label::Lines Label::measure(const AttributedText& runs, double width, double max
 
 bool Label::fits(const AttributedText& runs) const {
   if (lineBreakMode_ == LineBreakMode::WordWrap) {
-    // One layout, unbounded: the lines fit when all of them end within the
-    // frame, or there is only the first, which is always drawn.
-    const Lines all = measure(runs, width(), std::numeric_limits<double>::infinity());
-    return all.count <= 1 || all.height <= height() + kFitTolerance;
+    return fitsHeight(measure(runs, width(), std::numeric_limits<double>::infinity()));
   }
   if (ElideModeFor(lineBreakMode_) != Qt::ElideNone) return true;
   double wide = 0;
@@ -247,9 +245,20 @@ bool Label::fits(const AttributedText& runs) const {
   return wide <= std::max(0.0, width() - 2 * kPadding) + kFitTolerance;
 }
 
+bool Label::fitsHeight(const Lines& all) const {
+  // All the lines of a wrapping text, laid out unbounded, fit when all of them
+  // end within the frame, or there is only the first, which is always drawn.
+  return all.count <= 1 || all.height <= height() + kFitTolerance;
+}
+
 AttributedText Label::fittingRuns(bool* fit) const {
   if (fit != nullptr) *fit = true;
   if (runs_.empty() || text().isEmpty() || fits(runs_)) return runs_;
+  return shrunkToFit(fit);
+}
+
+AttributedText Label::shrunkToFit(bool* fit) const {
+  if (fit != nullptr) *fit = true;
   double largest = 0;
   for (const TextRun& run : runs_) largest = std::max(largest, run.size);
   for (double size : ShrinkingSizes(largest)) {
@@ -262,17 +271,9 @@ AttributedText Label::fittingRuns(bool* fit) const {
   return runs_;
 }
 
-void Label::paintEvent(QPaintEvent*) {
-  if (runs_.empty()) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-
-  // A text longer than its frame was made for (a translation) is set smaller to fit.
-  const AttributedText runs = fittingRuns();
+std::unique_ptr<QTextLayout> Label::drawnLayout(const AttributedText& runs, int factor) const {
   QString text = this->text();
   QList<QTextLayout::FormatRange> formats;
-  const int factor = TextScaleOf(runs);
   const QFont firstFont = ScaledFont(runs.front().font(), factor);
   const bool singleLine = lineBreakMode_ != LineBreakMode::WordWrap;
   if (singleLine && ElideModeFor(lineBreakMode_) != Qt::ElideNone) {
@@ -291,12 +292,39 @@ void Label::paintEvent(QPaintEvent*) {
     formats = RunFormats(laid, this, factor);
   }
   KeepBidiControlsInTheirFont(text, formats);
+  auto layout = std::make_unique<QTextLayout>(text, firstFont, this);
+  layout->setFormats(formats);
+  return layout;
+}
 
-  QTextLayout layout(text, firstFont, this);
-  layout.setFormats(formats);
-  layOut(layout, width(), height(), factor);
+void Label::paintEvent(QPaintEvent*) {
+  if (runs_.empty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  // A text longer than its frame was made for (a translation) is set smaller to fit.
+  std::unique_ptr<QTextLayout> layout;
+  int factor = 1;
+  if (lineBreakMode_ == LineBreakMode::WordWrap && !text().isEmpty()) {
+    // A wrapping text that fits as set, as nearly every one does, is laid out and
+    // shaped once: the layout drawn is its own measure.
+    factor = TextScaleOf(runs_);
+    layout = drawnLayout(runs_, factor);
+    if (!fitsHeight(layOut(*layout, width(), std::numeric_limits<double>::infinity(), factor))) {
+      const AttributedText runs = shrunkToFit();
+      factor = TextScaleOf(runs);
+      layout = drawnLayout(runs, factor);
+      layOut(*layout, width(), height(), factor);
+    }
+  } else {
+    const AttributedText runs = fittingRuns();
+    factor = TextScaleOf(runs);
+    layout = drawnLayout(runs, factor);
+    layOut(*layout, width(), height(), factor);
+  }
   painter.scale(1.0 / factor, 1.0 / factor);
-  layout.draw(&painter, QPointF(0, 0));
+  layout->draw(&painter, QPointF(0, 0));
 }
 
 }  // namespace vlmr

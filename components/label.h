@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "components/appearance.h"
@@ -106,8 +107,15 @@ class Label : public QWidget {
   Lines measure(const AttributedText& runs, double width, double maxHeight) const;
   // Whether `runs` fit the frame whole.
   bool fits(const AttributedText& runs) const;
+  // Whether all the lines of a wrapping text, laid out however high, fit the frame.
+  bool fitsHeight(const Lines& all) const;
   // The runs as drawn: as set, or set smaller to fit the frame; and whether they fit.
   AttributedText fittingRuns(bool* fit = nullptr) const;
+  // The runs set smaller until they fit the frame (as set when nothing smaller fits either);
+  // and whether they fit.
+  AttributedText shrunkToFit(bool* fit = nullptr) const;
+  // The layout that draws `runs` here, in fonts `factor` times larger, before its lines are made.
+  std::unique_ptr<QTextLayout> drawnLayout(const AttributedText& runs, int factor) const;
   void announceTextChange(const QString& before);
 
   AttributedText runs_;

@@ -17,6 +17,7 @@
 #include "modes/windowed.h"
 #include "platform/qt/qt_main_queue.h"
 #include "platform/queues.h"
+#include "platform/session_bus.h"
 #include "platform/signal_relay.h"
 #include "window/installer_controller.h"
 #include "window/localization.h"
@@ -36,6 +37,15 @@ int RunWindowedApplication(int argc, char** argv,
   // still hand over results while the program exits, which are dropped once
   // the application object has gone.
   static auto* mainQueue = new QtMainQueue;
+
+#ifndef __APPLE__
+  // Qt asks for the session bus while the window goes up (the menu bar looks
+  // for a global menu, the accessibility bridge for a screen reader). In a
+  // session without one, the bus library would launch a bus of its own and
+  // the first paint would wait for it; told there is none, it answers at once.
+  // Before any thread starts: this sets an environment variable.
+  DeclareMissingSessionBus();
+#endif
 
   // A logout, a closed terminal or a `kill` must not leave the build running
   // without us: these end the application through its event loop, which
