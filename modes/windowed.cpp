@@ -29,6 +29,35 @@ namespace {
 // How long background work may take to end once the loop has ended.
 constexpr std::chrono::seconds kBackgroundGrace{3};
 
+QtMessageHandler gQtHandler = nullptr;
+
+// Qt aborts the program (leaving a core file) when no platform plug-in starts,
+// most often because there is no display to connect to. While the application
+// object is made, that fatal message ends the program with one sentence and
+// status 1 instead; Qt's warnings before it, which name the cause, still show.
+void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (gQtHandler != nullptr) {
+      gQtHandler(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    return;
+  }
+  PrintError("error: the window cannot open: no display could be reached "
+             "(VelmoraInstaller --cli builds without a window)\n");
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+// Makes the application object; a program that cannot get a window ends (EndWithoutWindow).
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  gQtHandler = qInstallMessageHandler(EndWithoutWindow);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(gQtHandler);
+  return app;
+}
+
 }  // namespace
 
 int RunWindowedApplication(int argc, char** argv,
@@ -51,7 +80,7 @@ int RunWindowedApplication(int argc, char** argv,
   // without us: these end the application through its event loop, which
   // stops the build on the way out as Quit does.
   SignalRelay relay({SIGTERM, SIGHUP, SIGINT});
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
   // The default style, but the menu bar's overflow icon is read only if it
   // is ever drawn: reading it loads every image plug-in before the first paint.
   QApplication::setStyle(new DeferredIconStyle);

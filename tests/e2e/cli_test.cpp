@@ -46,11 +46,13 @@ class Cli : public ::testing::Test {
   void script(const std::string& body) {
     WriteFile(resources("src/tools/package_app.sh"), body, true);
   }
-  // Runs the executable with `arguments` (already shell-quoted) from `cwd`.
-  Result run(const std::string& arguments, const std::string& cwd = "/") {
-    std::string command = "cd " + Quote(cwd) + " && HOME=" + Quote(home_.path()) + " " +
-                          Quote(executable()) + " " + arguments + " >" + Quote(work_ / "out") +
-                          " 2>" + Quote(work_ / "err");
+  // Runs the executable with `arguments` (already shell-quoted) from `cwd`, its environment
+  // changed by `environment` (arguments of env(1), shell-quoted).
+  Result run(const std::string& arguments, const std::string& cwd = "/",
+             const std::string& environment = "") {
+    std::string command = "cd " + Quote(cwd) + " && env " + environment +
+                          " HOME=" + Quote(home_.path()) + " " + Quote(executable()) + " " +
+                          arguments + " >" + Quote(work_ / "out") + " 2>" + Quote(work_ / "err");
     Result result;
     result.status = RunCapturing("/bin/bash", {"-c", command});
     result.out = ReadFile(work_ / "out");
@@ -89,6 +91,22 @@ TEST_F(Cli, UsageAndMissingInstallerErrorsGiveStatusTwo) {
     EXPECT_EQ(result.out, "") << c.arguments;
   }
   EXPECT_FALSE(fs::exists(home_ / "Library"));  // nothing written on bad usage
+}
+
+// Without a display Qt aborts, leaving a core file; the window mode ends with a sentence instead.
+TEST_F(Cli, WindowWithoutADisplayEndsWithOneSentenceNotAnAbort) {
+#ifdef __APPLE__
+  GTEST_SKIP() << "the Mac always has its window server";
+#endif
+  for (const std::string display : {"-u DISPLAY", "DISPLAY=:1999"}) {
+    Result result = run("", "/", "-u WAYLAND_DISPLAY " + display + " QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(result.status, 1) << display;
+    EXPECT_NE(result.err.find("error: the window cannot open: no display could be reached "
+                              "(VelmoraInstaller --cli builds without a window)\n"),
+              std::string::npos)
+        << display << ": " << result.err;
+    EXPECT_EQ(result.out, "") << display;
+  }
 }
 
 TEST_F(Cli, PrintsFiveInstallerLinesBeforeTheScriptAndPassesItsStatusThrough) {
