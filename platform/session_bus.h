@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace vlmr {
 
 /// The value that tells the bus library there is no session bus: not an address of any

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <forward_list>
+#include <optional>
 
 #include "pipeline/script_task.h"
 #include "platform/bundle.h"
@@ -12,30 +14,19 @@
 namespace vlmr {
 namespace {
 
-// Sets variables for one test and restores them afterwards.
+// Sets variables for one test and restores them afterwards, the latest first, so that a
+// variable set twice ends as it began.
 class ScopedEnv {
  public:
   void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
+    set_.emplace_front(name, value ? std::optional<std::string>(value) : std::nullopt);
   }
   ~ScopedEnv() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        setenv(it->first.c_str(), it->second->c_str(), 1);
-      } else {
-        unsetenv(it->first.c_str());
-      }
-    }
+    while (!set_.empty()) set_.pop_front();
   }
 
  private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  std::forward_list<test::ScopedVariable> set_;
 };
 
 const BundledTools kTools{"/B/tools", "/B/sdl3", "/B/wheels"};

@@ -14,19 +14,7 @@
 namespace vlmr {
 namespace {
 
-// Sets (or, with nullopt, removes) an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 // A listening Unix socket at `path`, as a bus daemon leaves in the runtime folder.
 int BindSocket(const std::string& path) {

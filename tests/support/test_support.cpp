@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "tests/support/test_support.h"
 
@@ -56,18 +57,21 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-ScopedHome::ScopedHome(const std::string& home) {
-  const char* current = std::getenv("HOME");
-  hadHome_ = current != nullptr;
-  if (hadHome_) saved_ = current;
-  setenv("HOME", home.c_str(), 1);
+ScopedVariable::ScopedVariable(std::string name, const std::optional<std::string>& value)
+    : name_(std::move(name)) {
+  if (const char* current = std::getenv(name_.c_str())) saved_ = current;
+  if (value) {
+    setenv(name_.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
 }
 
-ScopedHome::~ScopedHome() {
-  if (hadHome_) {
-    setenv("HOME", saved_.c_str(), 1);
+ScopedVariable::~ScopedVariable() {
+  if (saved_) {
+    setenv(name_.c_str(), saved_->c_str(), 1);
   } else {
-    unsetenv("HOME");
+    unsetenv(name_.c_str());
   }
 }
 

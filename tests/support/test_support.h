@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,24 @@ void WriteFile(const std::string& path, const std::string& text, bool executable
 /// The whole file, or "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-/// Sets HOME for the life of the object and restores it afterwards.
-class ScopedHome {
+/// Sets (or, with nullopt, removes) an environment variable for the life of the object and
+/// restores it afterwards.
+class ScopedVariable {
  public:
-  explicit ScopedHome(const std::string& home);
-  ~ScopedHome();
+  ScopedVariable(std::string name, const std::optional<std::string>& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
-  std::string saved_;
-  bool hadHome_;
+  std::string name_;
+  std::optional<std::string> saved_;
+};
+
+/// Sets HOME for the life of the object and restores it afterwards.
+class ScopedHome : public ScopedVariable {
+ public:
+  explicit ScopedHome(const std::string& home) : ScopedVariable("HOME", home) {}
 };
 
 /// Root of the source tree and of the build tree.
