@@ -40,6 +40,17 @@ std::optional<std::string> ValueForOption(const std::vector<std::string>& argume
   return std::nullopt;
 }
 
+size_t OptionCount(const std::vector<std::string>& arguments, std::string_view option) {
+  size_t count = 0;
+  for (const std::string& argument : arguments) {
+    if (argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
+                               argument[option.size()] == '=')) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 bool HasArgument(const std::vector<std::string>& arguments, std::string_view option) {
   for (const std::string& argument : arguments) {
     if (argument == option) return true;

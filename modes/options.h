@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ std::vector<std::string> ArgumentList(int argc, char** argv);
 /// when there is none or the option is the last argument.
 std::optional<std::string> ValueForOption(const std::vector<std::string>& arguments,
                                           std::string_view option);
+
+/// How many arguments give `option`: exactly, or as "option=value".
+size_t OptionCount(const std::vector<std::string>& arguments, std::string_view option);
 
 /// true when some argument is exactly `option`.
 bool HasArgument(const std::vector<std::string>& arguments, std::string_view option);

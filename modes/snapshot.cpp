@@ -118,7 +118,9 @@ bool WritePng(const QImage& image, const std::string& path) {
 
 int RunSnapshots(int argc, char** argv, const std::vector<std::string>& arguments) {
   const std::optional<std::string> value = ValueForOption(arguments, "--snapshot");
-  if (!value || value->empty()) {
+  // A second folder or language would be ignored without a word: refused.
+  if (!value || value->empty() || OptionCount(arguments, "--snapshot") > 1 ||
+      OptionCount(arguments, "--language") > 1) {
     PrintError("usage: VelmoraInstaller --snapshot <dir> [--language <code>]\n");
     return 2;
   }
@@ -166,9 +168,11 @@ int RunSnapshots(int argc, char** argv, const std::vector<std::string>& argument
             JoinPath(directory, std::string(SnapshotPages()[i].name) + "-" + suffix + ".png");
         page->setGeometry(0, 0, kPageWidth, kPageHeight);
         if (WritePng(RenderPage(page), path)) {
-          PrintCLI("snapshot %@", {path});
+          // The folder is the user's: escaped, so a line end in it cannot
+          // write a line of its own.
+          PrintCLI("snapshot %@", {EscapedForLog(path)});
         } else {
-          PrintError("snapshot failed: " + path + "\n");
+          PrintError("snapshot failed: " + EscapedForLog(path) + "\n");
           ++failures;
         }
       }

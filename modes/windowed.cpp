@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "components/deferred_icon_style.h"
 #include "components/fonts.h"
 #include "modes/options.h"
 #include "modes/windowed.h"
 #include "platform/qt/qt_main_queue.h"
+#include "platform/peer_probe.h"
 #include "platform/queues.h"
 #include "platform/session_bus.h"
 #include "platform/signal_relay.h"
@@ -31,6 +33,28 @@ constexpr std::chrono::seconds kBackgroundGrace{3};
 
 QtMessageHandler gQtHandler = nullptr;
 
+// Ends the program, which cannot get a window, with one sentence and status 1.
+[[noreturn]] void EndWithoutDisplay() {
+  PrintError("error: the window cannot open: no display could be reached "
+             "(VelmoraInstaller --cli builds without a window)\n");
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+#ifndef __APPLE__
+// true when Qt would connect to an X display that takes the connection and
+// then says nothing.
+bool DisplayNeverAnswers() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  if (platform != nullptr && *platform != '\0' &&
+      std::string_view(platform).substr(0, 3) != "xcb") {
+    return false;
+  }
+  return display != nullptr && ProbeDisplay(display) == PeerAnswer::Silent;
+}
+#endif
+
 // Qt aborts the program (leaving a core file) when no platform plug-in starts,
 // most often because there is no display to connect to. While the application
 // object is made, that fatal message ends the program with one sentence and
@@ -44,10 +68,7 @@ void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const Q
     }
     return;
   }
-  PrintError("error: the window cannot open: no display could be reached "
-             "(VelmoraInstaller --cli builds without a window)\n");
-  std::fflush(nullptr);
-  std::_Exit(1);
+  EndWithoutDisplay();
 }
 
 // Makes the application object; a program that cannot get a window ends (EndWithoutWindow).
@@ -67,19 +88,27 @@ int RunWindowedApplication(int argc, char** argv,
   // the application object has gone.
   static auto* mainQueue = new QtMainQueue;
 
+  // A logout, a closed terminal or a `kill` must not leave the build running
+  // without us: these end the application through its event loop, which
+  // stops the build on the way out as Quit does. Until the loop runs there
+  // is nothing to stop, and nothing to take them: they end the program at once.
+  SignalRelay relay({SIGTERM, SIGHUP, SIGINT});
+  relay.setEndsAtOnce(true);
+
 #ifndef __APPLE__
   // Qt asks for the session bus while the window goes up (the menu bar looks
   // for a global menu, the accessibility bridge for a screen reader). In a
   // session without one, the bus library would launch a bus of its own and
   // the first paint would wait for it; told there is none, it answers at once.
-  // Before any thread starts: this sets an environment variable.
+  // A bus that does not answer counts as none. Before any thread starts: this
+  // sets an environment variable.
   DeclareMissingSessionBus();
+  // Qt's connection to the display waits for the server's answer without a
+  // bound: a display that takes the connection and never answers ends the
+  // program with the sentence of one that cannot be reached.
+  if (DisplayNeverAnswers()) EndWithoutDisplay();
 #endif
 
-  // A logout, a closed terminal or a `kill` must not leave the build running
-  // without us: these end the application through its event loop, which
-  // stops the build on the way out as Quit does.
-  SignalRelay relay({SIGTERM, SIGHUP, SIGINT});
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);
   // The default style, but the menu bar's overflow icon is read only if it
   // is ever drawn: reading it loads every image plug-in before the first paint.
@@ -115,6 +144,8 @@ int RunWindowedApplication(int argc, char** argv,
     }
     // Installers named on the command line arrive as the Mac's file-open events do.
     PostFileOpenEvents(ExistingFileArguments(ArgumentList(argc, argv)));
+    // From here a signal is taken by the loop (it may already wait in the relay).
+    relay.setEndsAtOnce(false);
     QApplication::exec();
   }
   mainQueue->close();

@@ -48,8 +48,7 @@ void BuildEventRelay::push(BuildEvent event) {
     const size_t bytes = LineBytes(event);
     while (!events_.empty() &&
            (events_.size() >= kMaxWaitingEvents || waitingBytes_ + bytes > kMaxWaitingBytes)) {
-      waitingBytes_ -= LineBytes(events_.front());
-      events_.pop_front();
+      dropOldest();
     }
     waitingBytes_ += bytes;
     events_.push_back(std::move(event));
@@ -57,6 +56,20 @@ void BuildEventRelay::push(BuildEvent event) {
     scheduled_ = true;
   }
   if (first) schedule();
+}
+
+// Called with the mutex held. A dropped line is counted, so that the view can
+// mark the gap; a dropped stage change is kept as the latest one, because the
+// page must not stay on a stage the script has left.
+void BuildEventRelay::dropOldest() {
+  BuildEvent& oldest = events_.front();
+  if (std::holds_alternative<BuildOutputLine>(oldest)) {
+    ++droppedLines_;
+  } else if (const auto* stage = std::get_if<BuildStageChange>(&oldest)) {
+    droppedStage_ = *stage;
+  }
+  waitingBytes_ -= LineBytes(oldest);
+  events_.pop_front();
 }
 
 void BuildEventRelay::schedule() {
@@ -68,6 +81,12 @@ void BuildEventRelay::drain() {
   bool more = false;
   {
     std::lock_guard lock(mutex_);
+    // What a flood dropped lies between the last hand-over and the oldest
+    // waiting report: its mark and its stage lead this batch.
+    if (droppedLines_ > 0) batch.emplace_back(BuildLinesDropped{droppedLines_});
+    if (droppedStage_) batch.emplace_back(*droppedStage_);
+    droppedLines_ = 0;
+    droppedStage_.reset();
     size_t bytes = 0;
     while (!events_.empty() && batch.size() < batchLimit_ && bytes < kMaxBytesPerBatch) {
       bytes += LineBytes(events_.front());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,11 +32,18 @@ struct BuildStageChange {
   int64_t total = 0;
 };
 
+/// `count` output lines were dropped here, in a flood faster than the window;
+/// the installer log has them.
+struct BuildLinesDropped {
+  uint64_t count = 0;
+};
+
 /// What a running build reports to the window: an output line, a stage
-/// change, or the end of the build with its report, whole. The report is
-/// held apart, so that a line costs no report's worth of room while it waits.
-using BuildEvent =
-    std::variant<BuildOutputLine, BuildStageChange, std::unique_ptr<const BuildReport>>;
+/// change, the place of lines a flood dropped, or the end of the build with
+/// its report, whole. The report is held apart, so that a line costs no
+/// report's worth of room while it waits.
+using BuildEvent = std::variant<BuildOutputLine, BuildStageChange, BuildLinesDropped,
+                                std::unique_ptr<const BuildReport>>;
 
 /// Carries a build's reports from the pipeline's threads to the main queue in
 /// the order they were made. Reports that arrive while a hand-over is queued
@@ -60,9 +68,11 @@ class BuildEventRelay : public std::enable_shared_from_this<BuildEventRelay> {
   /// its whole length: the log file holds it whole, a window cannot lay it out.
   static constexpr size_t kMaxShownLineBytes = 4096;
   /// While more reports than this, or more bytes of lines, wait for the main
-  /// thread, the oldest waiting ones are dropped (the log view shows fewer
+  /// thread, the oldest waiting lines are dropped (the log view shows fewer
   /// lines than that; the installer log keeps them all), so a flood faster
-  /// than the window costs bounded memory. The end is never dropped.
+  /// than the window costs bounded memory. Neither the end nor the latest
+  /// stage is dropped, and the next hand-over starts with a
+  /// `BuildLinesDropped` at the place of the gap, before that stage.
   static constexpr size_t kMaxWaitingEvents = 50000;
   static constexpr size_t kMaxWaitingBytes = 16 * 1024 * 1024;
 
@@ -85,12 +95,16 @@ class BuildEventRelay : public std::enable_shared_from_this<BuildEventRelay> {
  private:
   explicit BuildEventRelay(Deliver deliver) : deliver_(std::move(deliver)) {}
   void push(BuildEvent event);
+  void dropOldest();
   void schedule();
 
   Deliver deliver_;
   std::mutex mutex_;
   std::deque<BuildEvent> events_;
   size_t waitingBytes_ = 0;
+  // What a flood dropped from the front since the last hand-over.
+  uint64_t droppedLines_ = 0;
+  std::optional<BuildStageChange> droppedStage_;
   bool scheduled_ = false;                  // a drain is queued on the main queue
   size_t batchLimit_ = kMinEventsPerBatch;  // main thread only; grows while hand-overs are quick
 };

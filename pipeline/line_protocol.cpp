@@ -44,6 +44,14 @@ int64_t IntegerValue(std::string_view text) {
   return value == kMin ? kMax : -value;
 }
 
+std::string_view AsTerminalLeavesIt(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (const size_t redraw = line.rfind('\r'); redraw != std::string_view::npos) {
+    line.remove_prefix(redraw + 1);
+  }
+  return line;
+}
+
 std::optional<StageLine> ParseStage(std::string_view afterPrefix) {
   std::vector<std::string_view> fields = Split(afterPrefix, ' ');
   if (fields.size() < 2) return std::nullopt;

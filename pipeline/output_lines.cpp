@@ -62,7 +62,9 @@ void OutputLines::emit(std::string_view bytes) {
     line_ = Latin1ToUtf8(bytes);
   }
   if (logFd_ >= 0) pendingLog_.append(line_).push_back('\n');
-  std::string_view view = line_;
+  // "copying 50%\r##done …" shows as the "##done" line: the protocol is read
+  // as the log view shows it, while the log keeps the raw bytes.
+  std::string_view view = AsTerminalLeavesIt(line_);
   if (view.starts_with(kStagePrefix)) {
     std::optional<StageLine> stage = ParseStage(view.substr(kStagePrefix.size()));
     if (stage && onStage_) onStage_(stage->number, stage->total, stage->name);

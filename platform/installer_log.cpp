@@ -1,12 +1,17 @@
 #include "platform/installer_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <mutex>
+#include <thread>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -73,6 +78,38 @@ bool Full(int fd) {
   return fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) >= kInstallerLogLimit;
 }
 
+// How long a rotation waits for another instance's; past it the log is
+// moved at a later write.
+constexpr auto kRotationLockWait = std::chrono::milliseconds(200);
+
+// An exclusive lock on the open log file itself: every instance that writes
+// the file takes it to move the file aside, so one of them moves it.
+bool LockForRotation(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + kRotationLockWait;
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// true when `path` names the file open at `fd` (not a link to it).
+bool NamesOpenFile(const std::string& path, int fd) {
+  struct stat open {
+  }, named{};
+  return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+// Says once per process, in the log itself, that the log stays where it is.
+void SayLogGoesOnGrowing(int fd, int error) {
+  static std::atomic<bool> said{false};
+  if (said.exchange(true)) return;
+  WriteAll(fd, LogTimestamp() + " [installer] log: the installer log could not be moved aside (" +
+                   std::strerror(error) + "); it goes on growing\n");
+}
+
 }  // namespace
 
 std::string InstallerLogPrevious(const std::string& logPath) {
@@ -90,12 +127,25 @@ int OpenInstallerLog(std::string* path) {
 
 int RotatedInstallerLog(int fd) {
   if (fd < 0 || !Full(fd)) return fd;
-  close(fd);
   const std::string logPath = AppFolders::Current().installerLog();
-  // A rename replaces the previous file in one step; a log that cannot be
-  // moved goes on growing rather than being lost.
-  rename(logPath.c_str(), InstallerLogPrevious(logPath).c_str());
-  return OpenRegularForAppend(logPath);
+  // Another instance may write the same file (a second window, a build that
+  // still runs): the file is moved under its lock, and only while the log's
+  // name still names it. One that another instance moved already is left
+  // where it is, so a fresh log is never renamed over the full one.
+  if (!LockForRotation(fd)) return fd;
+  if (NamesOpenFile(logPath, fd) &&
+      rename(logPath.c_str(), InstallerLogPrevious(logPath).c_str()) != 0) {
+    // A log that cannot be moved goes on growing rather than being lost.
+    SayLogGoesOnGrowing(fd, errno);
+    flock(fd, LOCK_UN);
+    return fd;
+  }
+  const int fresh = OpenRegularForAppend(logPath);
+  flock(fd, LOCK_UN);
+  // Without a fresh file, the moved one goes on taking the lines.
+  if (fresh < 0) return fd;
+  close(fd);
+  return fresh;
 }
 
 std::optional<std::string> ReadLogTail(const std::string& path, size_t limit) {

@@ -36,7 +36,11 @@ std::string InstallerLogPrevious(const std::string& logPath);
 int OpenInstallerLog(std::string* path = nullptr);
 
 /// Moves the log open at `fd` aside when it has reached `kInstallerLogLimit`
-/// and returns a descriptor of the fresh log (closing `fd`), else `fd`.
+/// and returns a descriptor of the fresh log (closing `fd`), else `fd`. Safe
+/// across processes: the move is decided under a lock on the file and only
+/// while the log's name still names it, so of several instances writing it
+/// one moves it and the others follow to the fresh file. When the file cannot
+/// be moved, `fd` is kept (the log goes on growing) and the log says so once.
 int RotatedInstallerLog(int fd);
 
 /// The last `limit` bytes at most of the regular file at `path`, starting at

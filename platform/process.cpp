@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/translatable.h"
+#include "platform/lost_build.h"
 #include "platform/process_spawn.h"
 #include "platform/supervision.h"
 
@@ -129,12 +130,15 @@ int SpawnChild(const std::string& program, std::vector<std::string> arguments,
     PrepareStreams(setup, launch, copies, ownGroup);
     rc = posix_spawn(pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
                      launch.environment ? envp.data() : environ);
+    if (rc == 0) NoteSpawnedChild(*pid);
   }
   for (int fd : copies) {
     if (fd >= 0) close(fd);
   }
   return rc;
 }
+
+Process::Process(TaskSpec description) : launch_(std::move(description)) {}
 
 Process::~Process() {
   if (lifeline_ >= 0) close(lifeline_);
@@ -241,6 +245,7 @@ int Process::waitUntilExit() {
       endLostBuild();
       lock.lock();
     }
+    subreaper_.reset();
   }
   return status_;
 }

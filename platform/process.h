@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "base/error.h"
 
 namespace vlmr {
+
+class SubreaperHold;
 
 /// A launch under the build supervisor (platform/supervision.h): the
 /// supervisor at `supervisor` starts the executable as the leader of its own
@@ -51,7 +54,7 @@ struct TaskSpec {
 /// the script's, and signals reach the script's group through it.
 class Process {
  public:
-  explicit Process(TaskSpec description) : launch_(std::move(description)) {}
+  explicit Process(TaskSpec description);
   /// Gives up the lifeline of a supervised process: a build nobody can stop
   /// any more is ended by its supervisor.
   ~Process();
@@ -143,6 +146,11 @@ class Process {
   bool killAsked_ = false;
   std::optional<std::chrono::steady_clock::time_point> exitBy_;
   bool lost_ = false;
+  // Held from a supervised launch until its reap: orphans of the build come
+  // to us, not to init, should the supervisor be killed. `supervisorStart_`
+  // tells the build's orphans from older ones.
+  std::unique_ptr<SubreaperHold> subreaper_;
+  unsigned long long supervisorStart_ = 0;
 };
 
 /// The termination status of a wait status: exit code or signal number.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "platform/lost_build.h"
@@ -136,7 +137,7 @@ void Process::endLostBuild() {
   // it could end them: ended here, a grace period after SIGTERM, unless
   // SIGKILL was asked for.
   if (group <= 0) return;
-  LostBuild build(group);
+  LostBuild build(group, supervisorStart_);
   if (!build.alive()) return;
   if (!killNow) {
     build.signal(SIGTERM);
@@ -177,6 +178,9 @@ bool Process::launchSupervised(Error* error) {
   // `stty tostop` would stop on its first write.
   TaskSpec spawned = launch_;
   spawned.ownSession = true;
+  // Before the supervisor exists: should it be killed, what it adopted (the
+  // build's processes whose parents exited) comes to us.
+  auto subreaper = std::make_unique<SubreaperHold>();
   pid_t pid = 0;
   int rc = SpawnChild(supervision.supervisor, std::move(arguments), spawned, passed, true, &pid);
   CloseAll({lifeline[1], report[1]});
@@ -184,6 +188,7 @@ bool Process::launchSupervised(Error* error) {
     CloseAll({lifeline[0], report[0]});
     return fail(rc, supervision.supervisor);
   }
+  const unsigned long long started = ProcessStart(pid);
 
   // The supervisor reports the script's start, or why it could not start
   // it, within moments.
@@ -206,6 +211,8 @@ bool Process::launchSupervised(Error* error) {
   pid_ = pid;
   lifeline_ = lifeline[0];
   scriptGroup_ = launched.scriptGroup;
+  subreaper_ = std::move(subreaper);
+  supervisorStart_ = started;
   return true;
 }
 

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/peer_probe.h"
+
 namespace vlmr {
 
 bool SessionBusConfigured(const char* address, const char* runtimeDir) {
@@ -29,10 +31,17 @@ bool SessionBusConfigured(const char* address, const char* runtimeDir) {
          status.st_uid == geteuid();
 }
 
-bool DeclareMissingSessionBus() {
-  if (SessionBusConfigured(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
-                           std::getenv("XDG_RUNTIME_DIR"))) {
-    return false;
+bool DeclareMissingSessionBus(std::chrono::milliseconds within) {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  if (SessionBusConfigured(address, runtimeDir)) {
+    // A bus that takes the connection and never answers (a stopped daemon)
+    // would hold Qt's first request, and so the window, for ever; one that
+    // refuses fails Qt's request as fast and is left as it is.
+    const std::string asked = address != nullptr && *address != '\0'
+                                  ? std::string(address)
+                                  : "unix:path=" + std::string(runtimeDir) + "/bus";
+    if (ProbeSessionBus(asked, within) != PeerAnswer::Silent) return false;
   }
   return setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBusAddress, 1) == 0;
 }

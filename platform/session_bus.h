@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+
+#include "platform/peer_probe.h"
+
 namespace vlmr {
 
 /// The value that tells the bus library there is no session bus: not an address of any
@@ -11,10 +15,11 @@ inline constexpr const char* kNoSessionBusAddress = "disabled:";
 /// the user owns in `runtimeDir` (XDG_RUNTIME_DIR). Either may be null.
 bool SessionBusConfigured(const char* address, const char* runtimeDir);
 
-/// Where the session has no bus, says so to the bus library in this process's environment
-/// (kNoSessionBusAddress), so that neither Qt's start (its accessibility bridge and its
-/// global-menu check) nor anything we start waits while the library launches a bus of its own.
+/// Where the session has no bus, or one that does not answer within `within` (a stopped
+/// daemon), says so to the bus library in this process's environment (kNoSessionBusAddress),
+/// so that neither Qt's start (its accessibility bridge and its global-menu check) nor anything
+/// we start waits while the library launches a bus of its own or for a bus that never answers.
 /// Sets an environment variable: call it before any thread starts. True when it did.
-bool DeclareMissingSessionBus();
+bool DeclareMissingSessionBus(std::chrono::milliseconds within = kPeerAnswerWithin);
 
 }  // namespace vlmr

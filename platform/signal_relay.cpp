@@ -16,8 +16,16 @@ namespace {
 // The writing end of the active relay's pipe; the handler may only use what
 // is async-signal-safe.
 std::atomic<int> gRelayFd{-1};
+// Set while nobody takes the signals yet.
+std::atomic<bool> gEndAtOnce{false};
 
 void Relay(int signal) {
+  if (gEndAtOnce.load()) {
+    // Async-signal-safe: the default action, then the signal again.
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+    return;
+  }
   int saved = errno;
   unsigned char number = static_cast<unsigned char>(signal);
   int fd = gRelayFd.load();
@@ -47,7 +55,12 @@ SignalRelay::SignalRelay(std::initializer_list<int> caught) {
   }
 }
 
+void SignalRelay::setEndsAtOnce(bool endsAtOnce) {
+  gEndAtOnce.store(endsAtOnce);
+}
+
 SignalRelay::~SignalRelay() {
+  gEndAtOnce.store(false);
   for (auto& [signal, action] : previous_) sigaction(signal, &action, nullptr);
   gRelayFd.store(-1);
   for (int fd : fds_) {

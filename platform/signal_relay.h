@@ -29,6 +29,11 @@ class SignalRelay {
   /// The first signal caught so far, or 0.
   int first() const { return first_; }
 
+  /// While set, a caught signal ends the process at once, as if it had never
+  /// been caught: for the time before anyone takes signals (a program whose
+  /// loop has not started must still end on SIGTERM, whatever it waits for).
+  void setEndsAtOnce(bool endsAtOnce);
+
   /// Restores the signals' earlier handling and ends the process by `signal`
   /// as if it had never been caught. Returns only when that signal does not
   /// end the process (then the caller exits with 128 + its number).

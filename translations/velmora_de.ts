@@ -487,6 +487,13 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [eine Zeile von %2, hier gekürzt; das Protokoll enthält sie ganz]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n Zeile nicht angezeigt; das Protokoll enthält sie]</numerusform>
+            <numerusform>[%n Zeilen nicht angezeigt; das Protokoll enthält sie]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

@@ -487,6 +487,13 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [una línea de %2, cortada aquí; el log la tiene completa]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n línea no mostrada; el log la tiene]</numerusform>
+            <numerusform>[%n líneas no mostradas; el log las tiene]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

@@ -487,6 +487,13 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [une ligne de %2, coupée ici&#xa0;; le journal la contient en entier]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n ligne non affichée&#xa0;; le journal la contient]</numerusform>
+            <numerusform>[%n lignes non affichées&#xa0;; le journal les contient]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

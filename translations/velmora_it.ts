@@ -487,6 +487,13 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [una riga di %2, tagliata qui; il log la contiene per intero]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n riga non mostrata; il log la contiene]</numerusform>
+            <numerusform>[%n righe non mostrate; il log le contiene]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

@@ -486,6 +486,12 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [%2の行をここで切り詰めました。ログには全体が残っています]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n行を表示していません。ログには残っています]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

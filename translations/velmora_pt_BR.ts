@@ -487,6 +487,13 @@
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
         <translation>%1 … [uma linha de %2, cortada aqui; o log a tem inteira]</translation>
     </message>
+    <message numerus="yes">
+        <source>[%n lines not shown; the installer log has them]</source>
+        <translation>
+            <numerusform>[%n linha não mostrada; o log a tem]</numerusform>
+            <numerusform>[%n linhas não mostradas; o log as tem]</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vlmr::DBusNotificationPoster</name>

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -70,6 +72,9 @@ BuildEvents BuildRun::relayedEvents() {
       if (weak == nullptr) return;
       if (const auto* line = std::get_if<BuildOutputLine>(&event)) {
         lines << ShownLine(*line);
+      } else if (const auto* gap = std::get_if<BuildLinesDropped>(&event)) {
+        lines << BuildPage::tr("[%n lines not shown; the installer log has them]", nullptr,
+                               static_cast<int>(std::min<uint64_t>(gap->count, INT32_MAX)));
       } else if (const auto* change = std::get_if<BuildStageChange>(&event)) {
         deliverLines();
         weak->stopwatch_->stageBegan(change->number, change->total, weak->now());

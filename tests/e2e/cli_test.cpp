@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/run_capturing.h"
@@ -108,6 +115,57 @@ TEST_F(Cli, WindowWithoutADisplayEndsWithOneSentenceNotAnAbort) {
     EXPECT_EQ(result.out, "") << display;
   }
 }
+
+#if defined(__linux__)
+// A display that takes the connection and never answers (a stopped X server)
+// held the window mode before its loop for ever, deaf to SIGTERM: it now ends
+// with the sentence of a display that cannot be reached, and a signal ends it
+// at any moment before that.
+TEST_F(Cli, WindowBeforeItsLoopNeverHangsAndEndsOnASignal) {
+  // An X server's socket, by its abstract name, that takes connections and says nothing.
+  const int number = 40000 + getpid() % 10000;
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address),
+                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+            0);
+  ASSERT_EQ(listen(server, 8), 0);
+  const std::string environment =
+      "-u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:" + std::to_string(number) +
+      " DBUS_SESSION_BUS_ADDRESS=disabled:";
+  // Each run has a backstop: SIGKILL after 30 s ends a hang the test would
+  // otherwise wait out (status 137). `signal` is sent 0.3 s after the start.
+  auto runWindow = [&](const std::string& signal) {
+    const std::string command =
+        // Job control, so the background program does not start with SIGINT ignored.
+        "set -m; env " + environment + " HOME=" + Quote(home_.path()) + " " + Quote(executable()) +
+        " 2>" + Quote(work_ / "err") +
+        " & p=$!; (sleep 30; kill -KILL $p) >/dev/null 2>&1 & b=$!; " +
+        (signal.empty() ? "" : "sleep 0.3; kill -" + signal + " $p; ") +
+        "wait $p; s=$?; kill -- -$b; exit $s";
+    return RunCapturing("/bin/bash", {"-c", command});
+  };
+  using Clock = std::chrono::steady_clock;
+  auto started = Clock::now();
+  EXPECT_EQ(runWindow(""), 1);
+  EXPECT_NE(ReadFile(work_ / "err")
+                .find("error: the window cannot open: no display could be "
+                      "reached"),
+            std::string::npos)
+      << ReadFile(work_ / "err");
+  EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
+  // A signal while it waits for the display ends it by that signal, at once.
+  for (const char* signal : {"TERM", "INT"}) {
+    started = Clock::now();
+    EXPECT_EQ(runWindow(signal), 128 + (signal[0] == 'T' ? SIGTERM : SIGINT)) << signal;
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(900)) << signal;
+  }
+  close(server);
+}
+#endif
 
 TEST_F(Cli, PrintsFiveInstallerLinesBeforeTheScriptAndPassesItsStatusThrough) {
   script(

@@ -67,9 +67,10 @@ TEST(BuildEventRelay, KeepsTheOrderInBoundedBatchesAndHandsTheEndOverLastWithIts
 }
 
 // A flood the main thread cannot keep up with costs bounded memory: the
-// oldest waiting reports go, the newest and the end arrive, and a line too
-// long to lay out arrives cut at a character's edge with its whole length.
-TEST(BuildEventRelay, FloodKeepsTheNewestReportsAndCutsOverlongLines) {
+// oldest waiting lines go, the newest and the end arrive, the gap is marked
+// where it lies with the number of lines it holds, and a line too long to lay
+// out arrives cut at a character's edge with its whole length.
+TEST(BuildEventRelay, FloodKeepsTheNewestReportsMarksTheGapAndCutsOverlongLines) {
   std::vector<BuildEvent> received;
   auto relay = BuildEventRelay::Create([&](std::vector<BuildEvent>& batch) {
     for (BuildEvent& event : batch) received.push_back(std::move(event));
@@ -83,15 +84,19 @@ TEST(BuildEventRelay, FloodKeepsTheNewestReportsAndCutsOverlongLines) {
   using Ended = std::unique_ptr<const BuildReport>;
   ASSERT_TRUE(test::MainQueue().pumpFor(
       [&] { return !received.empty() && std::holds_alternative<Ended>(received.back()); }, 10s));
-  ASSERT_GE(received.size(), size_t{3});
-  EXPECT_LE(received.size(), BuildEventRelay::kMaxWaitingEvents + 1);
-  // Every report before the end is a line.
+  ASSERT_GE(received.size(), size_t{4});
+  EXPECT_LE(received.size(), BuildEventRelay::kMaxWaitingEvents + 2);
+  // The gap comes first, then every report before the end is a line.
+  const auto* gap = std::get_if<BuildLinesDropped>(&received.front());
+  ASSERT_NE(gap, nullptr);
   std::vector<BuildOutputLine> lines;
-  for (size_t i = 0; i + 1 < received.size(); ++i) {
+  for (size_t i = 1; i + 1 < received.size(); ++i) {
     const auto* line = std::get_if<BuildOutputLine>(&received[i]);
     ASSERT_NE(line, nullptr) << i;
     lines.push_back(*line);
   }
+  EXPECT_EQ(gap->count + lines.size(), uint64_t{kCount} + 1);
+  EXPECT_EQ(lines.front().text, std::to_string(gap->count));
   const BuildOutputLine& cut = lines.back();
   EXPECT_EQ(cut.wholeBytes, euros.size());
   EXPECT_EQ(cut.text.size(), BuildEventRelay::kMaxShownLineBytes / 3 * 3);
@@ -101,6 +106,31 @@ TEST(BuildEventRelay, FloodKeepsTheNewestReportsAndCutsOverlongLines) {
   for (size_t i = 1; i + 1 < lines.size(); ++i) {
     ASSERT_EQ(std::stoi(lines[i].text), std::stoi(lines[i - 1].text) + 1);
   }
+}
+
+// A stage change that a flood pushes out of the waiting reports is not lost
+// with the lines around it: the page would stay on a stage the script left.
+TEST(BuildEventRelay, FloodNeverDropsTheLatestStageChange) {
+  std::vector<BuildEvent> received;
+  auto relay = BuildEventRelay::Create([&](std::vector<BuildEvent>& batch) {
+    for (BuildEvent& event : batch) received.push_back(std::move(event));
+  });
+  relay->pushStage(2, 2, 6);
+  relay->pushLine("before");
+  relay->pushStage(3, 3, 6);
+  for (size_t i = 0; i < BuildEventRelay::kMaxWaitingEvents * 2; ++i) relay->pushLine("x");
+  relay->pushFinish(BuildReport{});
+  using Ended = std::unique_ptr<const BuildReport>;
+  ASSERT_TRUE(test::MainQueue().pumpFor(
+      [&] { return !received.empty() && std::holds_alternative<Ended>(received.back()); }, 10s));
+  ASSERT_GE(received.size(), size_t{2});
+  const auto* gap = std::get_if<BuildLinesDropped>(&received[0]);
+  ASSERT_NE(gap, nullptr);
+  const auto* stage = std::get_if<BuildStageChange>(&received[1]);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->stage, 3);
+  EXPECT_EQ(stage->number, 3);
+  EXPECT_EQ(gap->count + (received.size() - 3), BuildEventRelay::kMaxWaitingEvents * 2 + 1);
 }
 
 }  // namespace

@@ -112,12 +112,20 @@ bool EventuallyUnlocked(const std::string& folder, std::chrono::seconds bound = 
   return false;
 }
 
-// Waits for `path` to hold a line; returns its first number.
-pid_t WaitForNumber(const std::string& path, std::chrono::seconds timeout = 10s) {
-  for (auto until = Clock::now() + timeout; Clock::now() < until;
-       std::this_thread::sleep_for(10ms)) {
+// Waits for `path` to hold a line and returns its first number; 0 once
+// `writer` (our child, when given) has ended without writing it. A starved
+// machine may take long to start a build: the bound is only a backstop.
+pid_t WaitForNumber(const std::string& path, pid_t writer = 0, std::chrono::seconds bound = 120s) {
+  for (auto until = Clock::now() + bound; Clock::now() < until; std::this_thread::sleep_for(10ms)) {
     std::string text = ReadFile(path);
     if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+    siginfo_t ended{};
+    if (writer > 0 &&
+        waitid(P_PID, static_cast<id_t>(writer), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        ended.si_pid == writer) {
+      text = ReadFile(path);
+      return text.find('\n') != std::string::npos ? std::atoi(text.c_str()) : 0;
+    }
   }
   return 0;
 }

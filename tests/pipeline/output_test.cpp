@@ -65,7 +65,7 @@ TEST(StageLines, FollowTheGrammarExactly) {
       {" 3/6 Compile", {}},
       {"+4/-9 Sign", {"stage:4/-9[Sign]"}},
       {"7x/9 Link", {"stage:7/9[Link]"}},
-      {"4/9 Package\r", {"stage:4/9[Package\r]"}},
+      {"4/9 Package\r", {"stage:4/9[Package]"}},  // a Windows line end, as the view drops it
       {"99999999999999999999/9 Big", {"stage:9223372036854775807/9[Big]"}},
   };
   for (const Case& c : cases) {
@@ -89,6 +89,10 @@ TEST(ProtocolLines, DonePrefixesAndErrorsAreMatchedCaseSensitivelyAtTheStart) {
       {"##done/x\n", std::nullopt, std::nullopt},
       {"##error first\n##error  second sentence. \n", std::nullopt, "second sentence."},
       {"##done /a\n##done /b\n", "/b", std::nullopt},
+      // A progress counter's redraws come before the line the terminal shows.
+      {"copying 50%\r##done /out/V.app\n", "/out/V.app", std::nullopt},
+      {"50%\r90%\r##error it broke\r\n", std::nullopt, "it broke"},
+      {"##done /hidden\rcopying\n", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     Seen seen = Feed({c.output});

@@ -94,12 +94,16 @@ TEST_F(SupervisorFaults, ScriptCleaningUpOnTermFinishesItsCleanup) {
 // supervisor as the script's.
 TEST_F(SupervisorFaults, SupervisorKilledAloneEndsTheBuildAsAFailure) {
   // Holds out a while against SIGTERM, so the folders must stay locked, and
-  // has a descendant that left its group before the installer looked, and
-  // one that leaves it only once the group has been sent SIGTERM.
+  // has a descendant that left its group before the installer looked, one
+  // whose parent exited at once (an orphan the supervisor adopted), one that
+  // leaves it only once the group has been sent SIGTERM, and one that leaves
+  // it after a delay from a parent that has exited by then.
   const std::string strays = state_ / "strays";
+  const std::string record = "echo $! >> '" + strays + "'";
   const std::string body = recordedRunner(
-      "trap 'setsid sleep 60 & echo $! >> \"" + strays + "\"; sleep 0.5; exit 1' TERM\n" +
-      "setsid sleep 60 & echo $! >> '" + strays + "'\n");
+      "trap '( sleep 0.3; setsid sleep 60 & echo $! >> \"" + strays + "\" ) & " +
+      "setsid sleep 60 & echo $! >> \"" + strays + "\"; sleep 0.5; exit 1' TERM\n" +
+      "setsid sleep 60 & " + record + "\n( setsid sleep 60 & " + record + " )\n");
   for (bool window : {false, true}) {
     SCOPED_TRACE(window ? "window" : "--cli");
     fs::remove(pgidFile());
@@ -114,7 +118,7 @@ TEST_F(SupervisorFaults, SupervisorKilledAloneEndsTheBuildAsAFailure) {
       script(body);
       cli = launchCli(state_ / "out");
     }
-    pid_t pgid = WaitForNumber(pgidFile());
+    pid_t pgid = WaitForNumber(pgidFile(), cli);
     ASSERT_GT(pgid, 0) << ReadFile(state_ / "cli.log");
     pid_t supervisor = ParentOf(pgid);
     ASSERT_GT(supervisor, 1);

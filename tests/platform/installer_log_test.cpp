@@ -98,6 +98,66 @@ TEST(InstallerLog, FullLogMovesAsideToOnePreviousFile) {
   EXPECT_LE(*SizeOfFileAt(previous), kInstallerLogLimit + 2 * block.size());
 }
 
+// A second instance's event line moves the full log aside while the first
+// still writes it: the first must follow to the fresh file, not move that one
+// over its build's output.
+TEST(InstallerLog, ASecondInstanceMovingTheLogLosesNeitherFile) {
+  test::TempDir home;
+  test::ScopedHome scoped(home.path());
+  const std::string log = AppFolders::Current().installerLog();
+  const std::string previous = InstallerLogPrevious(log);
+  int running = OpenInstallerLog();
+  ASSERT_GE(running, 0);
+  WriteAll(running, std::string(kInstallerLogLimit, 'o') + "\n");
+  AppendInstallerLog("second instance");  // opens the full file and moves it
+  WriteAll(running, "late output\n");
+  running = RotatedInstallerLog(running);
+  ASSERT_GE(running, 0);
+  WriteAll(running, "after\n");
+  close(running);
+  const std::string old = test::ReadFile(previous);
+  EXPECT_EQ(old.size(), kInstallerLogLimit + 1 + std::string("late output\n").size());
+  EXPECT_TRUE(old.ends_with("o\nlate output\n"));
+  const std::string fresh = test::ReadFile(log);
+  EXPECT_NE(fresh.find("[installer] second instance\n"), std::string::npos) << fresh;
+  EXPECT_TRUE(fresh.ends_with("after\n")) << fresh;
+}
+
+// A log that can no longer be moved or reopened (its folder and file made
+// read-only while a build writes it) goes on in the descriptor already open,
+// and says so once.
+TEST(InstallerLog, ALogThatCannotBeMovedGoesOnGrowing) {
+  test::TempDir home;
+  // Root may rename in a read-only folder: the case runs as an ordinary user.
+  chmod(home.path().c_str(), 0777);
+  const std::string verdict = test::InChildAsOrdinaryUser([&]() -> std::string {
+    const std::string user = JoinPath(home.path(), "user");
+    CreateDirectories(user);
+    test::ScopedHome scoped(user);
+    const std::string log = AppFolders::Current().installerLog();
+    const std::string folder = DeletingLastPathComponent(log);
+    int fd = OpenInstallerLog();
+    if (fd < 0) return "no log";
+    WriteAll(fd, std::string(kInstallerLogLimit, 'o') + "\n");
+    chmod(log.c_str(), 0444);
+    chmod(folder.c_str(), 0555);
+    for (int i = 0; i < 3 && fd >= 0; ++i) {
+      fd = RotatedInstallerLog(fd);
+      WriteAll(fd, "line " + std::to_string(i) + "\n");
+    }
+    chmod(folder.c_str(), 0755);
+    if (fd < 0) return "the log was dropped";
+    close(fd);
+    const std::string text = test::ReadFile(log);
+    const std::string said = "it goes on growing\n";
+    if (!text.ends_with(said + "line 0\nline 1\nline 2\n") || text.find(said) != text.rfind(said)) {
+      return "the log ends: " + text.substr(std::min<size_t>(text.size(), kInstallerLogLimit));
+    }
+    return "";
+  });
+  EXPECT_EQ(verdict, "");
+}
+
 TEST(InstallerLog, TailStartsAtALineAndIsBounded) {
   test::TempDir dir;
   test::WriteFile(dir / "log", "first line\nsecond line\nthird\n");

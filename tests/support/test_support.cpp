@@ -1,9 +1,13 @@
 // Helpers shared by every test program: temporary folders, files, HOME.
+#include <grp.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +111,46 @@ std::vector<std::string> TreeListing(const std::string& root) {
   }
   std::sort(listing.begin(), listing.end());
   return listing;
+}
+
+std::string InChildAsOrdinaryUser(const std::function<std::string()>& check) {
+  // Looked up before the fork: the child only switches and runs. The number
+  // differs between systems (65534 here, -2 on the Mac).
+  const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
+  if (getuid() == 0 && nobody == nullptr) return "no user named nobody";
+  const uid_t uid = nobody != nullptr ? nobody->pw_uid : getuid();
+  const gid_t gid = nobody != nullptr ? nobody->pw_gid : getgid();
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    close(fds[0]);
+    std::string verdict;
+    if (nobody != nullptr && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+      verdict = "could not become nobody";
+    } else {
+      verdict = check();
+    }
+    (void)!write(fds[1], verdict.data(), verdict.size());
+    _exit(verdict.empty() ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string verdict;
+  char block[4096];
+  for (ssize_t n; (n = read(fds[0], block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    verdict.append(block, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (verdict.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    return "the child ended abnormally";
+  }
+  return verdict;
 }
 
 }  // namespace vlmr::test

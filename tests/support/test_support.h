@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,5 +69,11 @@ void WriteSparseFile(const std::string& path, uint64_t size, const std::string& 
 /// Every item under `root` as "relative-path kind [contents or link target]",
 /// sorted: two equal listings mean nothing on disk changed.
 std::vector<std::string> TreeListing(const std::string& root);
+
+/// Runs `check` in a forked child process, as the unprivileged user "nobody"
+/// when the tests run as root (root ignores file modes), and returns what it
+/// returned: "" when it holds, else what went wrong. The child's changes to
+/// the process (environment, statics) stay in the child.
+std::string InChildAsOrdinaryUser(const std::function<std::string()>& check);
 
 }  // namespace vlmr::test

@@ -117,6 +117,35 @@ class SnapshotTest : public QObject {
     QCOMPARE(run.err, QStringList{"usage: VelmoraInstaller --snapshot <dir> [--language <code>]"});
   }
 
+  // A second folder or language is refused, not silently ignored, before
+  // anything is written.
+  void repeatedOptionIsAUsageError() {
+    QTemporaryDir root;
+    const QString first = root.filePath("first"), second = root.filePath("second");
+    for (const QStringList& arguments :
+         {QStringList{"--snapshot", first, "--language", "de", "--language=fr"},
+          QStringList{"--snapshot", first, "--snapshot=" + second}}) {
+      const Run run = RunProgram(arguments);
+      QCOMPARE(run.status, 2);
+      QCOMPARE(run.err,
+               QStringList{"usage: VelmoraInstaller --snapshot <dir> [--language <code>]"});
+      QVERIFY(!QDir(first).exists());
+      QVERIFY(!QDir(second).exists());
+    }
+  }
+
+  // A folder whose name holds a line end is named on one line per file.
+  void folderWithALineEndIsPrintedEscaped() {
+    QTemporaryDir root;
+    const QString dir = root.filePath("two\nlines");
+    const Run run = RunProgram({"--snapshot", dir});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 12);
+    for (const QString& line : run.out) {
+      QVERIFY2(line.startsWith("snapshot " + root.path() + "/two\\nlines/"), qPrintable(line));
+    }
+  }
+
   // A language we do not ship is refused before anything is written; one we
   // ship renders the same twelve files, in its own words.
   void languageIsOneWeShip() {
