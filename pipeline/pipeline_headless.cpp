@@ -18,8 +18,8 @@ namespace vlmr {
 
 namespace {
 
-// Waits for the script's shell to exit while passing every signal the relay
-// catches on to its group. The shell is not reaped here, so its group stays
+// Waits for the script's shell to exit while passing the first signal the
+// relay catches on to its group. The shell is not reaped here, so its group stays
 // ours to signal: SIGKILL goes to it `kKillDelay` after the first signal, and
 // again once the shell has exited, for children that outlived it.
 void RelaySignalsUntilExit(Process& process, SignalRelay& relay) {
@@ -51,8 +51,12 @@ void RelaySignalsUntilExit(Process& process, SignalRelay& relay) {
     if (watched[0].revents != 0) break;
     if (relay.descriptor() >= 0 && watched[1].revents != 0) {
       for (int signal = relay.take(); signal != 0; signal = relay.take()) {
+        // One signal reaches the build. A second one (the hang-up of a
+        // terminal closed after Ctrl-C) would cut short the cleanup the
+        // script's trap runs for the first; SIGKILL follows on time anyway.
+        if (killAt) continue;
         process.signalGroupOrProcess(signal);
-        if (!killAt) killAt = Clock::now() + Pipeline::kKillDelay;
+        killAt = Clock::now() + Pipeline::kKillDelay;
       }
     }
     if (killAt && !killed && Clock::now() >= *killAt) {

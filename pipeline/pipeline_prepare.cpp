@@ -1,4 +1,6 @@
 // Creating a pipeline and unpacking the source snapshot.
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "base/files.h"
@@ -19,6 +21,27 @@ namespace vlmr {
 namespace {
 
 constexpr char kMarkerName[] = ".vlmr-src-id";
+
+// true when every item of the snapshot is in the copy as the same kind, each
+// file at its size. What the script added is allowed; what a removal, a full
+// disk or a build killed mid-change took away is not.
+bool CopyHoldsSnapshot(const std::string& snapshot, const std::string& copy) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path root(snapshot), copied(copy);
+  for (fs::recursive_directory_iterator item(root, error), end; !error && item != end;
+       item.increment(error)) {
+    const fs::file_status kind = item->symlink_status(error);
+    if (error) return false;
+    const fs::path there = copied / fs::relative(item->path(), root, error);
+    const fs::file_status found = fs::symlink_status(there, error);
+    if (error || found.type() != kind.type()) return false;
+    if (fs::is_regular_file(kind) && fs::file_size(there, error) != item->file_size(error)) {
+      return false;
+    }
+  }
+  return !error;
+}
 
 }  // namespace
 
@@ -88,10 +111,14 @@ bool Pipeline::prepareSources() {
   std::optional<std::string> markerBytes = ReadFileBytes(marker);
   std::string markerText =
       markerBytes && IsValidUtf8(*markerBytes) ? Trimmed(*markerBytes) : std::string();
-  if (markerText == snapshotId && IsFile(script)) return ready(sourcesDir);
+  if (markerText == snapshotId && IsFile(script) && CopyHoldsSnapshot(snapshot, sourcesDir)) {
+    return ready(sourcesDir);
+  }
 
   // Copy afresh. Housekeeping failures are not reported: the checks after the
-  // copy decide.
+  // copy decide. The marker goes first, so a removal cut short never leaves
+  // a copy that claims to be complete.
+  RemoveItem(marker);
   RemoveItem(sourcesDir);
   CreateDirectories(parent);
   // Without the quarantine attribute a downloaded installer carries: copied

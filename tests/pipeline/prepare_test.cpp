@@ -134,6 +134,18 @@ TEST_F(Preparation, LostOrBrokenScriptOrNewIdentifierCopiesAfresh) {
        }},
       {"new SRC_ID",
        [](const std::string&, const std::string& b) { WriteFile(b + "/SRC_ID", "snap-8"); }},
+      // A copy damaged after it was made (by hand, or by a build killed while
+      // changing it) would fail every later build.
+      {"a source file deleted",
+       [](const std::string& s, const std::string&) {
+         std::filesystem::remove(s + "/data/readme.txt");
+       }},
+      {"a source file cut short",
+       [](const std::string& s, const std::string&) {
+         std::filesystem::resize_file(s + "/data/readme.txt", 3);
+       }},
+      {"a source folder deleted",
+       [](const std::string& s, const std::string&) { std::filesystem::remove_all(s + "/data"); }},
   };
   for (const Case& c : cases) {
     WriteFile(bundle_ / "SRC_ID", "snap-7");

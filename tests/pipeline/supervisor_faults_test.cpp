@@ -39,11 +39,13 @@ TEST_F(SupervisorFaults, ScriptCleaningUpOnTermFinishesItsCleanup) {
   const std::string cleaning =
       "mkdir -p \"$4/.partial\"\n"
       "trap 'trap - TERM; sleep 0.2; rm -rf \"$4/.partial\"; exit 143' TERM\n";
-  enum class End { InstallerKilled, CliTerminated, Cancel, Quit };
-  const std::pair<const char*, End> ends[] = {{"the installer killed", End::InstallerKilled},
-                                              {"--cli sent SIGTERM", End::CliTerminated},
-                                              {"Cancel", End::Cancel},
-                                              {"quit", End::Quit}};
+  enum class End { InstallerKilled, CliTerminated, CliTerminatedThenHungUp, Cancel, Quit };
+  const std::pair<const char*, End> ends[] = {
+      {"the installer killed", End::InstallerKilled},
+      {"--cli sent SIGTERM", End::CliTerminated},
+      {"--cli sent SIGTERM, then SIGHUP as its terminal closed", End::CliTerminatedThenHungUp},
+      {"Cancel", End::Cancel},
+      {"quit", End::Quit}};
   for (const auto& [name, end] : ends) {
     // A second signal is merged with the first when both are pending at
     // once: a few rounds catch it.
@@ -54,14 +56,15 @@ TEST_F(SupervisorFaults, ScriptCleaningUpOnTermFinishesItsCleanup) {
       finished_.reset();
       std::shared_ptr<Pipeline> pipeline;
       pid_t cli = 0;
-      if (end == End::InstallerKilled || end == End::CliTerminated) {
+      if (end == End::InstallerKilled || end == End::CliTerminated ||
+          end == End::CliTerminatedThenHungUp) {
         script(recordedRunner(cleaning));
         cli = launchCli(state_ / "out");
       } else {
         pipeline = preparedPipeline(recordedRunner(cleaning));
         ASSERT_TRUE(pipeline->run());
       }
-      pid_t pgid = WaitForNumber(pgidFile());
+      pid_t pgid = WaitForNumber(pgidFile(), cli);
       ASSERT_GT(pgid, 0) << ReadFile(state_ / "cli.log");
       ASSERT_TRUE(fs::exists(state_ / "out/.partial"));
       std::this_thread::sleep_for(100ms);
@@ -71,6 +74,11 @@ TEST_F(SupervisorFaults, ScriptCleaningUpOnTermFinishesItsCleanup) {
           break;
         case End::CliTerminated:
           kill(cli, SIGTERM);
+          break;
+        case End::CliTerminatedThenHungUp:
+          kill(cli, SIGTERM);
+          std::this_thread::sleep_for(50ms);
+          kill(cli, SIGHUP);
           break;
         case End::Cancel:
           pipeline->cancel();
