@@ -14,10 +14,12 @@
 #include "base/text.h"
 #include "base/translatable.h"
 #include "platform/app_folders.h"
+#include "platform/file_lock.h"
 #include "platform/home.h"
 #include "platform/link_target.h"
 #include "platform/queues.h"
 #include "platform/run_capturing.h"
+#include "platform/running_from.h"
 #include "platform/system_tools.h"
 
 namespace vlmr {
@@ -171,6 +173,18 @@ bool AppInstaller::installBuiltAppFrom(const std::string& source, const std::str
                                        Error* error) const {
   if (IsSameItem(source, destination)) return true;  // already in place
 
+  // Two installers moving at once would copy into and swap the same names.
+  const std::string folder = DeletingLastPathComponent(destination);
+  CreateDirectories(folder);  // the copy would make it; the lock needs it now
+  FileLock folderLock;
+  const FileLock::Outcome locked = folderLock.tryLock(folder);
+  if (locked == FileLock::Outcome::Busy) return Fail(error, {Message(kAnotherMoveSentence)});
+
+  // A running game would go on reading the files of the new build.
+  if (ProcessRunningFrom(destination) != 0) {
+    return Fail(error, {Message(kGameRunningSentence, {FileName{destination}})});
+  }
+
   const bool ourLink = IsLinkToOurApp(source, destination);
   struct stat followed {};
   const bool replacing = ourLink || stat(destination.c_str(), &followed) == 0;
@@ -197,6 +211,8 @@ bool AppInstaller::installBuiltAppFrom(const std::string& source, const std::str
 
   // The copy goes to a sibling first; until it is complete, nothing at the
   // destination changes.
+  // The name is the same for every move: the folder's lock keeps a second
+  // move out of it while this one uses it.
   const std::string temporary = destination + ".installing";
   RemoveItem(temporary);
   RemoveItem(temporary + ".previous");

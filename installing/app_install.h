@@ -28,6 +28,13 @@ inline constexpr MessageText kNotOursSentence = VLMR_TRANSLATABLE(
 inline constexpr MessageText kNotReplaceableSentence =
     VLMR_TRANSLATABLE("Installing", "%1 couldn't be replaced. Check its permissions.");
 
+/// Refusal while another move into the same folder is under way.
+inline constexpr MessageText kAnotherMoveSentence = VLMR_TRANSLATABLE(
+    "Installing", "Another move into Applications is under way. Wait for it to finish.");
+/// Refusal of a destination app that is running; "%1" takes its path.
+inline constexpr MessageText kGameRunningSentence = VLMR_TRANSLATABLE(
+    "Installing", "The game at %1 is running. Quit it first, then try again.");
+
 /// A copy that failed because the destination's folder is read-only; "%1"
 /// takes the folder's path.
 inline constexpr MessageText kFolderReadOnlySentence =
@@ -55,7 +62,10 @@ class AppInstaller {
   /// Copies the app at `source` to `destination`: first, with ditto, to the
   /// temporary ".installing" sibling; only once that copy is complete does it
   /// take the destination's place, exchanged in one step with an earlier copy
-  /// of ours, which is removed afterwards. Returns true on success; otherwise
+  /// of ours, which is removed afterwards. The destination's folder is locked
+  /// for the whole move, so a second move into it meanwhile (another instance)
+  /// is refused rather than sharing the temporary; an earlier copy that is
+  /// running is not replaced. Returns true on success; otherwise
   /// `error` (when given) receives one sentence for the user, an earlier copy
   /// is exactly as it was and no temporary copy is left. The source is never
   /// changed.

@@ -259,6 +259,14 @@
         <translation>Die App konnte nicht kopiert werden. Ist die Festplatte voll?</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>Gerade wird schon eine App in „Programme“ bewegt. Warte, bis das fertig ist.</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>Das Spiel unter %1 läuft gerade. Beende es zuerst und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>Die App wurde kopiert, aber nicht an ihren Platz bewegt.</translation>
     </message>

@@ -259,6 +259,14 @@
         <translation>No se ha podido copiar la app. ¿Está lleno el disco?</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>Ya hay otro traslado a Aplicaciones en curso. Espera a que termine.</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>El juego de %1 está abierto. Ciérralo primero y vuelve a intentarlo.</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>La app se ha copiado, pero no se ha podido colocar en su sitio.</translation>
     </message>

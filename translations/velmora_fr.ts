@@ -259,6 +259,14 @@
         <translation>La copie de l’app a échoué. Le disque est-il plein&#xa0;?</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>Un autre déplacement vers Applications est en cours. Attends qu’il se termine.</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>Le jeu situé dans %1 est ouvert. Quitte-le d’abord, puis réessaie.</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>L’app a été copiée, mais n’a pas pu être mise en place.</translation>
     </message>

@@ -259,6 +259,14 @@
         <translation>Copia dell&apos;app non riuscita. Il disco è pieno?</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>È già in corso un altro spostamento in Applicazioni. Attendi che finisca.</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>Il gioco in %1 è aperto. Chiudilo prima, poi riprova.</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>L&apos;app è stata copiata ma non è stato possibile collocarla.</translation>
     </message>

@@ -258,6 +258,14 @@
         <translation>Appをコピーできませんでした。ディスクがいっぱいではありませんか？</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>「アプリケーション」フォルダへの別の移動が進行中です。完了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>%1のゲームが実行中です。先にゲームを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>Appはコピーされましたが、所定の場所に配置できませんでした。</translation>
     </message>

@@ -259,6 +259,14 @@
         <translation>Falha ao copiar o app. O disco está cheio?</translation>
     </message>
     <message>
+        <source>Another move into Applications is under way. Wait for it to finish.</source>
+        <translation>Já há outra transferência para Aplicativos em andamento. Aguarde até ela terminar.</translation>
+    </message>
+    <message>
+        <source>The game at %1 is running. Quit it first, then try again.</source>
+        <translation>O jogo em %1 está aberto. Encerre-o primeiro e tente de novo.</translation>
+    </message>
+    <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
         <translation>O app foi copiado, mas não pôde ser posto no lugar.</translation>
     </message>

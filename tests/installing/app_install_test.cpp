@@ -1,5 +1,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include "base/text.h"
 #include "installing/app_install.h"
 #include "platform/app_folders.h"
+#include "platform/file_lock.h"
+#include "platform/running_from.h"
 #include "tests/support/fake_tools.h"
 
 namespace vlmr {
@@ -311,6 +314,47 @@ TEST_F(Installing, SourceAlreadyAtTheDestinationIsKeptNotDeleted) {
   destination_ = source_;
   EXPECT_EQ(Install(), std::nullopt);
   EXPECT_EQ(ReadFile(source_ + "/Contents/MacOS/mark"), "new build");
+}
+
+// Two instances moving at once shared the temporary copy: one said "Moved",
+// the other that the disk was full. The second is refused while the first
+// holds the folder, and nothing of the first's is touched.
+TEST_F(Installing, ASecondMoveIntoTheSameFolderIsRefusedWhileOneIsUnderWay) {
+  MakeApp(destination_, kGameBundleIdentifier, "old build");
+  FileLock firstMove;
+  ASSERT_EQ(firstMove.tryLock(applications_), FileLock::Outcome::Taken);
+  WriteFile(destination_ + ".installing/half", "the first move's copy");
+  const std::vector<std::string> before = TreeListing(applications_);
+  EXPECT_EQ(Install(), "Another move into Applications is under way. Wait for it to finish.");
+  EXPECT_EQ(TreeListing(applications_), before);
+  firstMove.release();
+  EXPECT_EQ(Install(), std::nullopt);
+  ExpectNewCopyInPlace();
+}
+
+// A game running from the installed app would go on reading the files of the
+// new build: the move is refused, and the installed app is left as it was.
+TEST_F(Installing, AGameRunningFromTheDestinationIsNotReplaced) {
+  MakeApp(destination_, kGameBundleIdentifier, "old build");
+  const std::string game = destination_ + "/Contents/MacOS/game";
+  std::filesystem::copy_file("/bin/sleep", game);
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    execl(game.c_str(), "game", "30", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Until the exec, the child runs the test's own executable.
+  for (int i = 0; i < 200 && ProcessRunningFrom(destination_) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::vector<std::string> before = TreeListing(applications_);
+  EXPECT_EQ(Install(), "The game at " + destination_ + " is running. Quit it first, then try again.");
+  EXPECT_EQ(TreeListing(applications_), before);
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  EXPECT_EQ(Install(), std::nullopt);
+  ExpectNewCopyInPlace();
 }
 
 TEST(ApplicationsFolder, SystemFolderWhenWritableElsePerUserFolder) {
