@@ -7,7 +7,8 @@ namespace vlmr {
 
 std::string SizeFigure::english() const {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit == Unit::GB ? "GB" : "MB");
+  const char* name = unit == Unit::GB ? "GB" : unit == Unit::MB ? "MB" : "KB";
+  std::snprintf(text, sizeof text, "%.*f %s", decimals, value, name);
   return text;
 }
 

@@ -20,12 +20,12 @@ struct MessageText {
 /// "30.0 GB" in English. The window writes the figure in the language's
 /// number format and the unit as the language names it.
 struct SizeFigure {
-  enum class Unit { MB, GB };
+  enum class Unit { KB, MB, GB };
   double value = 0;
   int decimals = 0;
   Unit unit = Unit::MB;
 
-  /// The size in English: "%.*f MB" or "%.*f GB".
+  /// The size in English: "%.*f KB", "%.*f MB" or "%.*f GB".
   std::string english() const;
   bool operator==(const SizeFigure&) const = default;
 };

@@ -301,6 +301,14 @@ SizeFigure HumanSizeFigure(uint64_t bytes) {
   return {static_cast<double>((bytes + 1048575) >> 20), 0, SizeFigure::Unit::MB};
 }
 
+SizeFigure ExactSizeFigure(uint64_t bytes) {
+  if ((bytes >> 30) != 0) return HumanSizeFigure(bytes);
+  if ((bytes >> 20) != 0) {
+    return {static_cast<double>(bytes) / (1ULL << 20), 1, SizeFigure::Unit::MB};
+  }
+  return {static_cast<double>((bytes + 1023) >> 10), 0, SizeFigure::Unit::KB};
+}
+
 std::string HumanSize(uint64_t bytes) {
   return HumanSizeFigure(bytes).english();
 }

@@ -55,6 +55,10 @@ std::string IsolatedName(std::string_view name);
 /// bytes, else GB (units of 2^30) with one decimal.
 SizeFigure HumanSizeFigure(uint64_t bytes);
 
+/// The size of a text as it is, small ones too: whole KB (units of 2^10,
+/// rounded up) below 2^20 bytes, MB with one decimal below 2^30, else GB.
+SizeFigure ExactSizeFigure(uint64_t bytes);
+
 /// `HumanSizeFigure` in English: "%llu MB" or "%.1f GB".
 std::string HumanSize(uint64_t bytes);
 

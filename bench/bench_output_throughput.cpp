@@ -51,7 +51,9 @@ int main() {
     std::atomic<long> lines{0};
     bool done = false;
     vlmr::BuildEvents events;
-    events.line = [&](const std::string&) { lines.fetch_add(1, std::memory_order_relaxed); };
+    events.line = [&](const std::string&, uint64_t) {
+      lines.fetch_add(1, std::memory_order_relaxed);
+    };
     events.ended = [&](const vlmr::BuildReport&) { done = true; };
     auto pipeline =
         vlmr::Pipeline::Create(vlmr::BuildRequest{"/x/setup.exe", scratch / "out"}, events);

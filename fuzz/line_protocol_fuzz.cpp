@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<std::string> lines;
   vlmr::BuildEvents events;
-  events.line = [&lines](const std::string& line) { lines.push_back(line); };
+  events.line = [&lines](const std::string& line, uint64_t) { lines.push_back(line); };
   events.stage = [](int64_t, int64_t, const std::string&) {};
   vlmr::OutputLines splitter(events);
   size_t at = 0;

@@ -20,10 +20,11 @@ std::shared_ptr<BuildEventRelay> BuildEventRelay::Create(Deliver deliver) {
   return std::shared_ptr<BuildEventRelay>(new BuildEventRelay(std::move(deliver)));
 }
 
-void BuildEventRelay::pushLine(std::string line) {
+void BuildEventRelay::pushLine(std::string line, uint64_t wholeBytes) {
   BuildOutputLine event;
+  event.wholeBytes = wholeBytes;
   if (line.size() > kMaxShownLineBytes) {
-    event.wholeBytes = line.size();
+    event.wholeBytes = std::max<uint64_t>(wholeBytes, line.size());
     line.resize(Utf8BoundaryAtOrBefore(line, kMaxShownLineBytes));
     line.shrink_to_fit();
   }

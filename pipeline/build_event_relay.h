@@ -79,9 +79,10 @@ class BuildEventRelay : public std::enable_shared_from_this<BuildEventRelay> {
   /// A relay handing its batches to `deliver`.
   static std::shared_ptr<BuildEventRelay> Create(Deliver deliver);
 
-  /// Queues an output line (cut when overlong; the oldest waiting lines
-  /// dropped past `kMaxWaitingEvents`); callable from any thread.
-  void pushLine(std::string line);
+  /// Queues an output line, `wholeBytes` long when it holds only its start
+  /// (else 0); cut when overlong, the oldest waiting lines dropped past
+  /// `kMaxWaitingEvents`. Callable from any thread.
+  void pushLine(std::string line, uint64_t wholeBytes = 0);
   /// Queues a stage change to the page's `stage` (the script's `number` of
   /// `total`); callable from any thread.
   void pushStage(int64_t stage, int64_t number = 0, int64_t total = 0);

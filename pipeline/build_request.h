@@ -72,7 +72,9 @@ struct BuildReport {
 /// never two at once; `ended` once, on the main queue, after the last line.
 struct BuildEvents {
   /// Every output line, decoded, without its line feed; protocol lines too.
-  std::function<void(const std::string& line)> line;
+  /// A line longer than `OutputLines::kMaxLineBytes` comes once, when it has
+  /// ended: its start, with `wholeBytes` its whole size (else 0).
+  std::function<void(const std::string& line, uint64_t wholeBytes)> line;
   /// A well-formed "##stage N/M name" line, reported before the line itself.
   std::function<void(int64_t number, int64_t total, const std::string& name)> stage;
   /// The build has ended: the script has exited and its output has ended, or

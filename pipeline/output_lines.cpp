@@ -41,7 +41,7 @@ void OutputLines::consume(std::string_view chunk) {
   // characters, instead of growing without bound.
   while (partial_.size() > kMaxLineBytes) {
     size_t cut = Utf8BoundaryAtOrBefore(partial_, kMaxLineBytes);
-    emit(std::string_view(partial_).substr(0, cut));
+    emitPiece(std::string_view(partial_).substr(0, cut));
     partial_.erase(0, cut);
   }
   writeLog();
@@ -55,13 +55,37 @@ void OutputLines::finish() {
   writeLog();
 }
 
-void OutputLines::emit(std::string_view bytes) {
+void OutputLines::decode(std::string_view bytes) {
   if (IsValidUtf8(bytes)) {
     line_.assign(bytes);
   } else {
     line_ = Latin1ToUtf8(bytes);
   }
+}
+
+// A piece of a line longer than the cap: logged as it comes, without a line
+// feed (the line goes on); its start is kept for the window.
+void OutputLines::emitPiece(std::string_view bytes) {
+  decode(bytes);
+  if (logFd_ >= 0) pendingLog_.append(line_);
+  if (!outOfSpace_ && SaysDiskIsFull(line_)) outOfSpace_ = true;
+  if (overlongBytes_ == 0) overlongStart_ = line_;
+  overlongBytes_ += line_.size();
+}
+
+void OutputLines::emit(std::string_view bytes) {
+  decode(bytes);
   if (logFd_ >= 0) pendingLog_.append(line_).push_back('\n');
+  if (overlongBytes_ > 0) {
+    // The end of an overlong line: shown once, by its start and whole size.
+    if (!outOfSpace_ && SaysDiskIsFull(line_)) outOfSpace_ = true;
+    const uint64_t whole = overlongBytes_ + line_.size();
+    overlongBytes_ = 0;
+    std::string start;
+    start.swap(overlongStart_);
+    if (onLine_) onLine_(start, whole);
+    return;
+  }
   // "copying 50%\r##done …" shows as the "##done" line: the protocol is read
   // as the log view shows it, while the log keeps the raw bytes.
   std::string_view view = AsTerminalLeavesIt(line_);
@@ -75,7 +99,7 @@ void OutputLines::emit(std::string_view bytes) {
   }
   // A full disk usually shows only in a tool's own output.
   if (!outOfSpace_ && SaysDiskIsFull(view)) outOfSpace_ = true;
-  if (onLine_) onLine_(line_);
+  if (onLine_) onLine_(line_, 0);
 }
 
 void OutputLines::writeLog() {

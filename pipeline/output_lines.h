@@ -16,8 +16,9 @@ namespace vlmr {
 /// handed to the events. Used from one thread at a time.
 class OutputLines {
  public:
-  /// Lines longer than this without a line feed are delivered in pieces, so a
-  /// script that never ends its line cannot exhaust memory.
+  /// Of a line longer than this only the start is held (the rest goes to the
+  /// log as it comes), so a script that never ends its line cannot exhaust
+  /// memory; the events get that start and the whole size, once.
   static constexpr size_t kMaxLineBytes = 1024 * 1024;
 
   /// Turns a log descriptor that has just been written to into the one to
@@ -51,9 +52,11 @@ class OutputLines {
 
  private:
   void emit(std::string_view bytes);
+  void emitPiece(std::string_view bytes);
+  void decode(std::string_view bytes);
   void writeLog();
 
-  std::function<void(const std::string&)> onLine_;
+  std::function<void(const std::string&, uint64_t)> onLine_;
   std::function<void(int64_t, int64_t, const std::string&)> onStage_;
   int logFd_;
   LogRotation rotate_;
@@ -63,6 +66,9 @@ class OutputLines {
   std::string partial_;
   // Lines of the current call, written to the log in one go.
   std::string pendingLog_;
+  // The start of an overlong line, and how many of its bytes have come so far.
+  std::string overlongStart_;
+  uint64_t overlongBytes_ = 0;
   std::optional<std::string> appPath_;
   std::optional<std::string> errorMessage_;
   bool outOfSpace_ = false;

@@ -439,6 +439,11 @@
         <extracomment>The unit of a size in 2^20 bytes, after its figure (&quot;650 MB&quot;): the language&apos;s own symbol.</extracomment>
         <translation>MB</translation>
     </message>
+    <message>
+        <source>KB</source>
+        <extracomment>The unit of a size in 2^10 bytes, after its figure (&quot;12 KB&quot;): the language&apos;s own symbol.</extracomment>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

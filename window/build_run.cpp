@@ -42,7 +42,7 @@ QString ShownLine(const BuildOutputLine& event) {
   QString line = AsTerminalShowsIt(QString::fromStdString(event.text));
   if (event.wholeBytes == 0) return line;
   return BuildPage::tr("%1 … [a line of %2, cut here; the installer log has all of it]")
-      .arg(line, ShownSize(HumanSizeFigure(event.wholeBytes)));
+      .arg(line, ShownSize(ExactSizeFigure(event.wholeBytes)));
 }
 
 }  // namespace
@@ -93,7 +93,9 @@ BuildEvents BuildRun::relayedEvents() {
   BuildEvents events;
   // The pipeline's events hold the relay, not the run: they may outlive it.
   std::shared_ptr<BuildEventRelay> relay = relay_;
-  events.line = [relay](const std::string& line) { relay->pushLine(line); };
+  events.line = [relay](const std::string& line, uint64_t wholeBytes) {
+    relay->pushLine(line, wholeBytes);
+  };
   events.stage = [relay](int64_t number, int64_t total, const std::string&) {
     relay->pushStage(BuildStageIndex(number, total), number, total);
   };

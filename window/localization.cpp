@@ -55,6 +55,8 @@ QString ShownArg(const MessageArg& arg) {
 constexpr char kGigabytes[] = QT_TRANSLATE_NOOP("Sizes", "GB");
 //: The unit of a size in 2^20 bytes, after its figure ("650 MB"): the language's own symbol.
 constexpr char kMegabytes[] = QT_TRANSLATE_NOOP("Sizes", "MB");
+//: The unit of a size in 2^10 bytes, after its figure ("12 KB"): the language's own symbol.
+constexpr char kKilobytes[] = QT_TRANSLATE_NOOP("Sizes", "KB");
 
 QString SizeUnitTr(const char* unit) {
   return QCoreApplication::translate("Sizes", unit);
@@ -158,7 +160,9 @@ QString ShownSize(const SizeFigure& size) {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   // The unit as the language writes it (French "Go"), kept on the figure's line.
-  const QString unit = SizeUnitTr(size.unit == SizeFigure::Unit::GB ? kGigabytes : kMegabytes);
+  const QString unit = SizeUnitTr(size.unit == SizeFigure::Unit::GB   ? kGigabytes
+                                  : size.unit == SizeFigure::Unit::MB ? kMegabytes
+                                                                      : kKilobytes);
   return locale.toString(size.value, 'f', size.decimals) + QChar(0x00A0) + unit;
 }
 

@@ -134,5 +134,14 @@ TEST(HumanSize, RoundsMegabytesUpAndSwitchesToGigabytesAt2To30) {
   for (const auto& [bytes, text] : rows) EXPECT_EQ(HumanSize(bytes), text) << bytes;
 }
 
+// A cut line of 5 KB was named "a line of 1 MB": small sizes are named as they are.
+TEST(ExactSize, NamesKilobytesBelowAMegabyteAndTenthsAbove) {
+  const std::pair<uint64_t, const char*> rows[] = {
+      {1, "1 KB"},         {1024, "1 KB"},         {4097, "5 KB"},
+      {1048575, "1024 KB"}, {3ull << 20, "3.0 MB"}, {(3ull << 30) / 2, "1.5 GB"},
+  };
+  for (const auto& [bytes, text] : rows) EXPECT_EQ(ExactSizeFigure(bytes).english(), text) << bytes;
+}
+
 }  // namespace
 }  // namespace vlmr

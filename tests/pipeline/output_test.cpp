@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "pipeline/line_protocol.h"
 #include "pipeline/output_lines.h"
+#include "platform/app_folders.h"
 #include "platform/installer_log.h"
 #include "tests/support/test_support.h"
 
@@ -19,6 +20,7 @@ using test::TempDir;
 // Everything the line splitter reported for some output.
 struct Seen {
   std::vector<std::string> lines;
+  std::vector<uint64_t> wholeBytes;  // of each line, as reported with it
   std::vector<std::string> events;  // stage calls and lines, in order
   std::optional<std::string> appPath, errorMessage;
 };
@@ -26,8 +28,9 @@ struct Seen {
 Seen Feed(const std::vector<std::string>& chunks, bool flush = true) {
   Seen seen;
   BuildEvents events;
-  events.line = [&](const std::string& line) {
+  events.line = [&](const std::string& line, uint64_t wholeBytes) {
     seen.lines.push_back(line);
+    seen.wholeBytes.push_back(wholeBytes);
     seen.events.push_back("line:" + line);
   };
   events.stage = [&](int64_t n, int64_t m, const std::string& name) {
@@ -131,17 +134,27 @@ TEST(LineSplitting, UnterminatedFloodIsCutAtACharacterBoundaryInsteadOfGrowing) 
   while (flood.size() < OutputLines::kMaxLineBytes * 2 + 100) flood += "\u20ac";  // 3-byte characters
   std::vector<std::string> chunks;
   for (size_t at = 0; at < flood.size(); at += 4096) chunks.push_back(flood.substr(at, 4096));
-  Seen seen = Feed(chunks, false);
-  ASSERT_EQ(seen.lines.size(), 2u);
-  std::string joined;
-  for (const std::string& line : seen.lines) {
-    EXPECT_LE(line.size(), OutputLines::kMaxLineBytes);
-    EXPECT_EQ(line.size() % 3, 0u);  // no character cut in two
-    joined += line;
-  }
-  Seen flushed = Feed(chunks, true);
-  ASSERT_EQ(flushed.lines.size(), 3u);
-  EXPECT_EQ(flushed.lines[0] + flushed.lines[1] + flushed.lines[2], flood);
+  // Held back until it ends, past the cap only its start.
+  EXPECT_TRUE(Feed(chunks, false).lines.empty());
+  // Then reported once, by its start and its whole size; the log has all of it.
+  const TempDir home;
+  const test::ScopedHome scoped(home.path());
+  int log = OpenInstallerLog();
+  ASSERT_GE(log, 0);
+  std::vector<std::pair<std::string, uint64_t>> lines;
+  BuildEvents events;
+  events.line = [&](const std::string& line, uint64_t whole) { lines.emplace_back(line, whole); };
+  OutputLines output(events, log);
+  for (const std::string& chunk : chunks) output.consume(chunk);
+  output.consume("\nnext\n");
+  close(log);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LE(lines[0].first.size(), OutputLines::kMaxLineBytes);
+  EXPECT_EQ(lines[0].first.size() % 3, 0u);  // no character cut in two
+  EXPECT_EQ(lines[0].first, flood.substr(0, lines[0].first.size()));
+  EXPECT_EQ(lines[0].second, flood.size());
+  EXPECT_EQ(lines[1], std::make_pair(std::string("next"), uint64_t{0}));
+  EXPECT_EQ(ReadFile(AppFolders::Current().installerLog()), flood + "\nnext\n");
 }
 
 // The run's output and the installer's event lines share one log: appended,

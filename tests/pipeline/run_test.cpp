@@ -34,7 +34,7 @@ class Run : public ::testing::Test {
     test::WriteFile(bundle_ / "src/tools/package_app.sh", script, true);
     test::WriteFile(bundle_ / "SRC_ID", "script-" + std::to_string(++scripts_));
     BuildEvents events;
-    events.line = [this](const std::string& line) {
+    events.line = [this](const std::string& line, uint64_t) {
       std::lock_guard lock(mutex_);
       lines_.push_back(line);
       if (std::this_thread::get_id() == mainThread_) mainThreadLines_.push_back(line);
