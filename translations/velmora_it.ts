@@ -447,6 +447,66 @@
     </message>
 </context>
 <context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>operazione non consentita</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nome di file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>troppi link</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>file eseguibile in uso</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>formato eseguibile non valido</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>errore di sistema (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vlmr::BuildPage</name>
     <message>
         <source>Stage %1 of 6</source>
