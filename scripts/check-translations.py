@@ -131,7 +131,8 @@ def main(argv):
     if problems:
         print(f"{len(problems)} problems in the catalogues; "
               "`cmake --build <build> --target update_translations` brings them up to date "
-              "with the sources, then translate what is new.")
+              "with the sources, then translate what is new; typography is mended in the "
+              "translation itself, as its language's glossary writes it.")
         return 1
     print(f"{len(catalogues)} catalogues complete and in step with the sources")
     return 0
