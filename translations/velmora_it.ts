@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Settings: resolution, scaling, text, camera, autosave, speed keys and simulation options</source>
-        <translation>Impostazioni: risoluzione, scala, testo, visuale, salvataggio automatico, tasti di velocità e simulazione</translation>
+        <translation>Impostazioni: risoluzione, scala, testo, visuale, salvataggio automatico, tasti di velocità e opzioni di simulazione</translation>
     </message>
     <message>
         <source>Set game speed</source>
