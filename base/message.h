@@ -46,8 +46,11 @@ class Message;
 /// failure (`SystemErrorCause`): in English where the outer one is English,
 /// translated where it is shown.
 struct InnerMessage {
+  /// `message` as a value of another.
   explicit InnerMessage(Message message);
+  /// Never null; shared, as a message is copied whole wherever it goes.
   std::shared_ptr<const Message> message;
+  /// Equal when the messages are, wherever they are kept.
   bool operator==(const InnerMessage& other) const;
 };
 
