@@ -12,6 +12,13 @@ std::string SizeFigure::english() const {
   return text;
 }
 
+InnerMessage::InnerMessage(Message message)
+    : message(std::make_shared<const Message>(std::move(message))) {}
+
+bool InnerMessage::operator==(const InnerMessage& other) const {
+  return *message == *other.message;
+}
+
 Message::Message(MessageText text, std::vector<MessageArg> args)
     : context_(text.context), source_(text.source), args_(std::move(args)) {}
 
@@ -37,6 +44,8 @@ std::string Message::english() const {
       values.push_back(*text);
     } else if (const auto* name = std::get_if<FileName>(&arg)) {
       values.push_back(name->path);
+    } else if (const auto* inner = std::get_if<InnerMessage>(&arg)) {
+      values.push_back(inner->message->english());
     } else {
       values.push_back(std::get<SizeFigure>(arg).english());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,9 +40,24 @@ struct FileName {
   bool operator==(const FileName&) const = default;
 };
 
+class Message;
+
+/// A message placed in another as one of its values, such as the cause of a
+/// failure (`SystemErrorCause`): in English where the outer one is English,
+/// translated where it is shown.
+struct InnerMessage {
+  /// `message` as a value of another.
+  explicit InnerMessage(Message message);
+  /// Never null; shared, as a message is copied whole wherever it goes.
+  std::shared_ptr<const Message> message;
+  /// Equal when the messages are, wherever they are kept.
+  bool operator==(const InnerMessage& other) const;
+};
+
 /// A value placed in a message: text that stands as it is in every language
-/// (a system's own words, a version), a file's name, or a size.
-using MessageArg = std::variant<std::string, FileName, SizeFigure>;
+/// (a system's own words, a version), a file's name, a size, or a message of
+/// its own.
+using MessageArg = std::variant<std::string, FileName, SizeFigure, InnerMessage>;
 
 /// A sentence for people, made where it is decided: its marked text, the
 /// values for its places and its count. The installer log and the command

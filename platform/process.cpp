@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
+#include "base/system_error.h"
 #include "base/translatable.h"
 #include "platform/lost_build.h"
 #include "platform/process_spawn.h"
@@ -145,9 +145,8 @@ Process::~Process() {
 }
 
 Error LaunchError(const std::string& program, int code) {
-  // The system's own words for the cause: no catalogue of ours has them.
   return {Message(VLMR_TRANSLATABLE("Process", "Could not launch %1: %2."),
-                  {FileName{program}, std::string(std::strerror(code))})};
+                  {FileName{program}, SystemErrorCause(code)})};
 }
 
 bool Process::launch(Error* error) {

@@ -22,7 +22,7 @@ int SpawnChild(const std::string& program, std::vector<std::string> arguments,
                const TaskSpec& launch, const std::vector<int>& passed, bool ownGroup, pid_t* pid);
 
 /// The failure of a launch of `program` that failed with `errno` `code`:
-/// "Could not launch <program>: <the system's words>.".
+/// "Could not launch <program>: <its cause>." (`SystemErrorCause`).
 Error LaunchError(const std::string& program, int code);
 
 /// Writes one byte to a supervised child's lifeline; never raises SIGPIPE.

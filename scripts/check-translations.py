@@ -4,7 +4,9 @@
 Fails, naming each problem, when a catalogue is out of step with the sources or
 incomplete: a text the sources mark that the catalogue lacks, a text it carries
 that the sources no longer mark, a message without its translation, or a
-translation whose value places ("%@", "%1".."%9", "%n") differ from its source's.
+translation whose value places ("%@", "%1".."%9", "%n") differ from its source's,
+or one that breaks its language's typography as the glossary writes it
+(docs/translations/glossary-<code>.md; the rules: catalogue_typography.py).
 
 The catalogues are compared with what lupdate makes of the sources now, on
 copies: the files in the tree are never touched.
@@ -16,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
+
+import catalogue_typography
 
 
 def messages(path):
@@ -57,9 +61,31 @@ def places_agree(source, translation):
     return t_count == 0 and t_numbered == [str(i) for i in range(1, count + 1)]
 
 
+def language_of(catalogue):
+    """The catalogue's language code, as its TS element names it ("pt_BR")."""
+    return ElementTree.parse(catalogue).getroot().get("language") or ""
+
+
+def typography(source_dir, catalogue, committed):
+    """What the catalogue's translations break of its language's typography."""
+    language = language_of(catalogue)
+    name = os.path.basename(catalogue)
+    glossary = os.path.join(source_dir, "docs", "translations", f"glossary-{language}.md")
+    if not os.path.exists(glossary):
+        return [f"{name}: no glossary {os.path.relpath(glossary, source_dir)}"]
+    with open(glossary, encoding="utf-8") as file:
+        names, missing = catalogue_typography.system_names(file.read())
+    problems = [f"{os.path.basename(glossary)}: no row for the Mac's {key!r}" for key in missing]
+    for key, (_, texts, _) in sorted(committed.items()):
+        for text in texts:
+            for problem in catalogue_typography.problems(language, key[1], text, names):
+                problems.append(f"{name}: [{key[0]}] {text!r}: {problem}")
+    return problems
+
+
 def check(lupdate, source_dir, catalogue, options, sources):
-    problems = []
     committed = messages(catalogue)
+    problems = typography(source_dir, catalogue, committed)
     with tempfile.TemporaryDirectory() as scratch:
         current_path = os.path.join(scratch, os.path.basename(catalogue))
         shutil.copy(catalogue, current_path)
@@ -67,7 +93,7 @@ def check(lupdate, source_dir, catalogue, options, sources):
             [lupdate, "-I", source_dir] + options + sources + ["-ts", current_path],
             capture_output=True, text=True)
         if result.returncode != 0:
-            return [f"lupdate failed: {result.stderr.strip()}"]
+            return problems + [f"lupdate failed: {result.stderr.strip()}"]
         current = messages(current_path)
     name = os.path.basename(catalogue)
     for key in sorted(set(current) - set(committed)):
@@ -105,7 +131,8 @@ def main(argv):
     if problems:
         print(f"{len(problems)} problems in the catalogues; "
               "`cmake --build <build> --target update_translations` brings them up to date "
-              "with the sources, then translate what is new.")
+              "with the sources, then translate what is new; typography is mended in the "
+              "translation itself, as its language's glossary writes it.")
         return 1
     print(f"{len(catalogues)} catalogues complete and in step with the sources")
     return 0

@@ -202,19 +202,19 @@
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
-        <translation>Der Installer liest den GOG-Installer, den du auf deinem Schreibtisch auswählst, um daraus das Spiel zu bauen.</translation>
+        <translation>Die App liest den GOG-Installer, den du auf deinem Schreibtisch auswählst, und erstellt daraus das Spiel.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Documents folder to build the game from it.</source>
-        <translation>Der Installer liest den GOG-Installer, den du in deinem Ordner „Dokumente“ auswählst, um daraus das Spiel zu bauen.</translation>
+        <translation>Die App liest den GOG-Installer, den du in deinem Ordner „Dokumente“ auswählst, und erstellt daraus das Spiel.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Downloads folder to build the game from it.</source>
-        <translation>Der Installer liest den GOG-Installer, den du in deinem Ordner „Downloads“ auswählst, um daraus das Spiel zu bauen.</translation>
+        <translation>Die App liest den GOG-Installer, den du in deinem Ordner „Downloads“ auswählst, und erstellt daraus das Spiel.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
-        <translation>Der Installer liest den GOG-Installer, den du auf einem externen Laufwerk auswählst, um daraus das Spiel zu bauen.</translation>
+        <translation>Die App liest den GOG-Installer, den du auf einem externen Laufwerk auswählst, und erstellt daraus das Spiel.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>That file is too small to be the GOG installer (it should be about 560 MB).</source>
-        <translation>Die Datei ist zu klein für den GOG-Installer (er hat etwa 560&#xa0;MB).</translation>
+        <translation>Die Datei ist zu klein für den GOG-Installer (er ist etwa 560&#xa0;MB groß).</translation>
     </message>
     <message>
         <source>That isn&apos;t a Windows installer (.exe) file.</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>macOS lässt den Installer diese Datei nicht lesen. Erlaube es in Systemeinstellungen → Datenschutz &amp; Sicherheit → Dateien und Ordner.</translation>
+        <translation>macOS lässt den Installer diese Datei nicht lesen. Erlaube den Zugriff unter Systemeinstellungen → Datenschutz&#xa0;&amp;&#xa0;Sicherheit → Dateien&#xa0;und&#xa0;Ordner.</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
-        <translation>Die App wurde kopiert, aber nicht an ihren Platz bewegt.</translation>
+        <translation>Die App wurde kopiert, konnte aber nicht an ihren Platz bewegt werden.</translation>
     </message>
     <message>
         <source>%1 already exists and wasn&apos;t made by this installer. Move or rename it first.</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>That&apos;s a data part of the installer. Use the .exe beside it.</source>
-        <translation>Das ist ein Datenteil des Installers. Verwende die .exe daneben.</translation>
+        <translation>Das ist eine Datendatei des Installers. Verwende die .exe daneben.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
     <name>Pipeline</name>
     <message>
         <source>The installer file changed after it was checked. Choose it again.</source>
-        <translation>Die Installationsdatei wurde nach der Prüfung geändert. Wähle sie erneut aus.</translation>
+        <translation>Der Installer wurde nach der Prüfung geändert. Wähle ihn erneut aus.</translation>
     </message>
     <message>
         <source>Another build is already running.</source>
@@ -457,6 +457,66 @@
     <message>
         <source>That doesn&apos;t look like the GOG offline installer.</source>
         <translation>Das sieht nicht nach dem GOG-Offline-Installer aus.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>kein freier Speicherplatz mehr</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>zu viele Links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>ungültiges Programmformat</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>Systemfehler (%1)</translation>
     </message>
 </context>
 <context>
@@ -588,7 +648,7 @@
     </message>
     <message>
         <source> go to System Settings → Privacy &amp; Security → Open Anyway. You only need to do this once.</source>
-        <translation> Gehe zu Systemeinstellungen → Datenschutz &amp; Sicherheit → Dennoch öffnen. Das ist nur einmal nötig.</translation>
+        <translation> Gehe zu Systemeinstellungen → Datenschutz&#xa0;&amp;&#xa0;Sicherheit → Dennoch&#xa0;öffnen. Das ist nur einmal nötig.</translation>
     </message>
 </context>
 <context>
@@ -618,7 +678,7 @@
     </message>
     <message>
         <source>Choose SimCity 3000 Unlimited version 2.0.949(a), then try again. Your build log can help if the problem continues.</source>
-        <translation>Wähle SimCity 3000 Unlimited Version 2.0.949(a) und versuche es erneut. Bleibt das Problem, hilft das Erstellungsprotokoll weiter.</translation>
+        <translation>Wähle SimCity 3000 Unlimited Version 2.0.949(a) und versuche es erneut. Besteht das Problem weiter, hilft dir das Erstellungsprotokoll.</translation>
     </message>
 </context>
 <context>
@@ -752,7 +812,7 @@
     </message>
     <message>
         <source>One thing to install first</source>
-        <translation>Zuerst eine Installation</translation>
+        <translation>Zuerst noch etwas installieren</translation>
     </message>
     <message>
         <source>It&apos;s a one-time download from Apple.</source>

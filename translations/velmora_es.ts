@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Show in Finder asks Finder to put an alias of Applications beside the app, so you can drag the app into place.</source>
-        <translation>Mostrar en Finder pide al Finder que cree un alias de Aplicaciones junto a la app para que puedas arrastrar la app a su sitio.</translation>
+        <translation>“Mostrar en Finder” pide al Finder que cree un alias de Aplicaciones junto a la app para que puedas arrastrarla a su sitio.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
-        <translation>El instalador lee el instalador de GOG que elijas en tu escritorio para crear el juego a partir de él.</translation>
+        <translation>Para compilar el juego, la app lee el instalador de GOG que elijas en tu carpeta Escritorio.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Documents folder to build the game from it.</source>
-        <translation>El instalador lee el instalador de GOG que elijas en tu carpeta Documentos para crear el juego a partir de él.</translation>
+        <translation>Para compilar el juego, la app lee el instalador de GOG que elijas en tu carpeta Documentos.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Downloads folder to build the game from it.</source>
-        <translation>El instalador lee el instalador de GOG que elijas en tu carpeta Descargas para crear el juego a partir de él.</translation>
+        <translation>Para compilar el juego, la app lee el instalador de GOG que elijas en tu carpeta Descargas.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
-        <translation>El instalador lee el instalador de GOG que elijas en un disco externo para crear el juego a partir de él.</translation>
+        <translation>Para compilar el juego, la app lee el instalador de GOG que elijas en un disco externo.</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>macOS no deja que el instalador lea ese archivo. Permítelo en Ajustes del Sistema → Privacidad y seguridad → Archivos y carpetas.</translation>
+        <translation>macOS no deja que el instalador lea ese archivo. Permítelo en Ajustes&#xa0;del&#xa0;Sistema → Privacidad&#xa0;y&#xa0;seguridad → Archivos&#xa0;y&#xa0;carpetas.</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>%1 · this build is not the known GOG 2.0.949(a) one, so the game files are checked after extraction</source>
-        <translation>%1 · no es la versión conocida GOG 2.0.949(a), así que los archivos se comprueban tras extraerlos</translation>
+        <translation>%1 · no es la versión 2.0.949(a) de GOG que conocemos; los archivos se comprobarán tras extraerlos</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>That&apos;s a data part of the installer. Use the .exe beside it.</source>
-        <translation>Es una parte de datos del instalador. Usa el .exe que está a su lado.</translation>
+        <translation>Es un archivo de datos del instalador. Usa el .exe que está junto a él.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
     <name>Pipeline</name>
     <message>
         <source>The installer file changed after it was checked. Choose it again.</source>
-        <translation>El archivo del instalador cambió después de comprobarlo. Vuelve a elegirlo.</translation>
+        <translation>El archivo del instalador ha cambiado después de comprobarlo. Vuelve a elegirlo.</translation>
     </message>
     <message>
         <source>Another build is already running.</source>
@@ -375,15 +375,15 @@
     </message>
     <message>
         <source>Could not lock the folder %1 against another build.</source>
-        <translation>No se pudo bloquear la carpeta %1 frente a otra compilación.</translation>
+        <translation>No se ha podido bloquear la carpeta %1 para que no la use otra compilación.</translation>
     </message>
     <message>
         <source>Could not create the output folder %1.</source>
-        <translation>No se pudo crear la carpeta de salida %1.</translation>
+        <translation>No se ha podido crear la carpeta de salida %1.</translation>
     </message>
     <message>
         <source>Could not create a pipe.</source>
-        <translation>No se pudo crear una tubería.</translation>
+        <translation>No se ha podido crear una tubería.</translation>
     </message>
 </context>
 <context>
@@ -402,14 +402,14 @@
     </message>
     <message>
         <source>Accept Xcode&apos;s license first: open Xcode once, or run sudo xcodebuild -license accept.</source>
-        <translation>Acepta antes la licencia de Xcode: abre Xcode una vez o ejecuta sudo xcodebuild -license accept.</translation>
+        <translation>Primero acepta la licencia de Xcode: abre Xcode una vez o ejecuta sudo xcodebuild -license accept.</translation>
     </message>
 </context>
 <context>
     <name>Process</name>
     <message>
         <source>Could not launch %1: %2.</source>
-        <translation>No se pudo iniciar %1: %2.</translation>
+        <translation>No se ha podido iniciar %1: %2.</translation>
     </message>
     <message>
         <source>The process was already launched.</source>
@@ -460,6 +460,66 @@
     </message>
 </context>
 <context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>archivo ejecutable en uso</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>formato de ejecutable no válido</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>error del sistema (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vlmr::BuildPage</name>
     <message>
         <source>Stage %1 of 6</source>
@@ -498,7 +558,7 @@
     </message>
     <message>
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
-        <translation>%1 … [una línea de %2, cortada aquí; el log la tiene completa]</translation>
+        <translation>%1 … [línea de %2 cortada aquí; está completa en el log]</translation>
     </message>
     <message numerus="yes">
         <source>[%n lines not shown; the installer log has them]</source>
@@ -537,7 +597,7 @@
     </message>
     <message>
         <source>Settings: resolution, scaling, text, camera, autosave, speed keys and simulation options</source>
-        <translation>Ajustes: resolución, escala, texto, cámara, autoguardado, teclas de velocidad y simulación</translation>
+        <translation>Ajustes: resolución, escala, texto, cámara, autoguardado, teclas de velocidad y opciones de simulación</translation>
     </message>
     <message>
         <source>Set game speed</source>
@@ -588,7 +648,7 @@
     </message>
     <message>
         <source> go to System Settings → Privacy &amp; Security → Open Anyway. You only need to do this once.</source>
-        <translation> ve a Ajustes del Sistema → Privacidad y seguridad → Abrir igualmente. Solo hace falta una vez.</translation>
+        <translation> ve a Ajustes&#xa0;del&#xa0;Sistema → Privacidad&#xa0;y&#xa0;seguridad → Abrir&#xa0;igualmente. Solo hace falta una vez.</translation>
     </message>
 </context>
 <context>
@@ -618,7 +678,7 @@
     </message>
     <message>
         <source>Choose SimCity 3000 Unlimited version 2.0.949(a), then try again. Your build log can help if the problem continues.</source>
-        <translation>Elige SimCity 3000 Unlimited versión 2.0.949(a) y vuelve a intentarlo. Si el problema persiste, el log de compilación puede ayudar.</translation>
+        <translation>Elige la versión 2.0.949(a) de SimCity 3000 Unlimited y vuelve a intentarlo. Si el problema persiste, el log de compilación puede ayudar.</translation>
     </message>
 </context>
 <context>

@@ -202,19 +202,19 @@
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
-        <translation>L’installateur lit l’installateur GOG que vous choisissez sur votre bureau pour en créer le jeu.</translation>
+        <translation>L’app lit l’installateur GOG que vous choisissez sur votre bureau pour créer le jeu à partir de celui-ci.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Documents folder to build the game from it.</source>
-        <translation>L’installateur lit l’installateur GOG que vous choisissez dans votre dossier Documents pour en créer le jeu.</translation>
+        <translation>L’app lit l’installateur GOG que vous choisissez dans votre dossier Documents pour créer le jeu à partir de celui-ci.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Downloads folder to build the game from it.</source>
-        <translation>L’installateur lit l’installateur GOG que vous choisissez dans votre dossier Téléchargements pour en créer le jeu.</translation>
+        <translation>L’app lit l’installateur GOG que vous choisissez dans votre dossier Téléchargements pour créer le jeu à partir de celui-ci.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
-        <translation>L’installateur lit l’installateur GOG que vous choisissez sur un disque externe pour en créer le jeu.</translation>
+        <translation>L’app lit l’installateur GOG que vous choisissez sur un disque externe pour créer le jeu à partir de celui-ci.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>That file is too small to be the GOG installer (it should be about 560 MB).</source>
-        <translation>Ce fichier est trop petit pour être l’installateur GOG (il doit faire environ 560&#xa0;Mo).</translation>
+        <translation>Ce fichier est trop petit pour être l’installateur GOG (il devrait faire environ 560&#xa0;Mo).</translation>
     </message>
     <message>
         <source>That isn&apos;t a Windows installer (.exe) file.</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>macOS empêche l’installateur de lire ce fichier. Autorisez-le dans Réglages Système → Confidentialité et sécurité → Fichiers et dossiers.</translation>
+        <translation>macOS empêche l’installateur de lire ce fichier. Autorisez-le dans Réglages&#xa0;Système → Confidentialité&#xa0;et&#xa0;sécurité → Fichiers&#xa0;et&#xa0;dossiers.</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Could not lock the folder %1 against another build.</source>
-        <translation>Impossible de verrouiller le dossier %1 contre une autre création.</translation>
+        <translation>Impossible de verrouiller le dossier %1 pour cette création.</translation>
     </message>
     <message>
         <source>Could not create the output folder %1.</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Accept Xcode&apos;s license first: open Xcode once, or run sudo xcodebuild -license accept.</source>
-        <translation>Acceptez la licence de Xcode : ouvrez Xcode une fois ou lancez sudo xcodebuild -license accept.</translation>
+        <translation>Acceptez d’abord la licence de Xcode&#xa0;: ouvrez Xcode une fois ou exécutez sudo xcodebuild -license accept.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +457,66 @@
     <message>
         <source>That doesn&apos;t look like the GOG offline installer.</source>
         <translation>Ce n’est apparemment pas l’installateur hors ligne GOG.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>autorisation refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>opération non autorisée</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>plus d’espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>trop de liens</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>erreur d’entrée-sortie</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>fichier exécutable en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>format d’exécutable non reconnu</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>erreur système (%1)</translation>
     </message>
 </context>
 <context>
@@ -588,7 +648,7 @@
     </message>
     <message>
         <source> go to System Settings → Privacy &amp; Security → Open Anyway. You only need to do this once.</source>
-        <translation> allez dans Réglages Système → Confidentialité et sécurité → Ouvrir quand même. À ne faire qu’une fois.</translation>
+        <translation> allez dans Réglages&#xa0;Système → Confidentialité&#xa0;et&#xa0;sécurité → Ouvrir&#xa0;quand&#xa0;même. Une seule fois suffit.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +749,7 @@
     </message>
     <message>
         <source>First build: about 3 minutes and %1 of free space. The finished app contains your game files; keep it on this Mac.</source>
-        <translation>Première création&#xa0;: environ 3&#xa0;minutes et %1 libres. L’app finale contient vos fichiers de jeu&#xa0;; gardez-la sur ce Mac.</translation>
+        <translation>Première création&#xa0;: environ 3&#xa0;minutes et %1 libres. L’app obtenue contient les fichiers du jeu&#xa0;; gardez-la sur ce Mac.</translation>
     </message>
 </context>
 <context>
@@ -752,7 +812,7 @@
     </message>
     <message>
         <source>One thing to install first</source>
-        <translation>Un élément à installer d’abord</translation>
+        <translation>D’abord, un élément à installer</translation>
     </message>
     <message>
         <source>It&apos;s a one-time download from Apple.</source>
@@ -760,7 +820,7 @@
     </message>
     <message>
         <source>Velmora 3000 builds the game on your Mac, so it needs Apple&apos;s free Xcode Command Line Tools. You don&apos;t need the full Xcode app.</source>
-        <translation>Velmora 3000 crée le jeu sur votre Mac et a donc besoin des Command Line Tools de Xcode, gratuits. L’app Xcode complète n’est pas nécessaire.</translation>
+        <translation>Velmora 3000 crée le jeu sur votre Mac et a donc besoin des Command Line Tools de Xcode, offerts par Apple. L’app Xcode complète n’est pas nécessaire.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -785,7 +845,7 @@
     </message>
     <message>
         <source>Then we&apos;ll build your Mac version from your GOG copy.</source>
-        <translation>Puis nous créerons votre version Mac à partir de votre copie GOG.</translation>
+        <translation>Ensuite, nous créerons votre version Mac à partir de votre copie GOG.</translation>
     </message>
     <message>
         <source>✓  Ready to build</source>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Only %1 free on that disk; the app needs about %2. Free some space, then choose Move to Applications again.</source>
-        <translation>Solo %1 liberi su quel disco; l&apos;app richiede circa %2. Libera spazio, poi scegli di nuovo Sposta in Applicazioni.</translation>
+        <translation>Solo %1 liberi su quel disco; l&apos;app richiede circa %2. Libera spazio, poi fai di nuovo clic su Sposta in Applicazioni.</translation>
     </message>
 </context>
 <context>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Show in Finder asks Finder to put an alias of Applications beside the app, so you can drag the app into place.</source>
-        <translation>Mostra nel Finder chiede al Finder di creare un alias di Applicazioni accanto all&apos;app, così puoi trascinare l&apos;app al suo posto.</translation>
+        <translation>Il pulsante “Mostra nel Finder” chiede al Finder di creare un alias di Applicazioni accanto all&apos;app, così puoi trascinarla al suo posto.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
-        <translation>L&apos;installer legge l&apos;installer GOG che scegli sulla tua scrivania per creare il gioco a partire da esso.</translation>
+        <translation>L&apos;app legge l&apos;installer GOG che scegli sulla tua scrivania per compilare il gioco.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Documents folder to build the game from it.</source>
-        <translation>L&apos;installer legge l&apos;installer GOG che scegli nella tua cartella Documenti per creare il gioco a partire da esso.</translation>
+        <translation>L&apos;app legge l&apos;installer GOG che scegli nella tua cartella Documenti per compilare il gioco.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Downloads folder to build the game from it.</source>
-        <translation>L&apos;installer legge l&apos;installer GOG che scegli nella tua cartella Download per creare il gioco a partire da esso.</translation>
+        <translation>L&apos;app legge l&apos;installer GOG che scegli nella tua cartella Download per compilare il gioco.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
-        <translation>L&apos;installer legge l&apos;installer GOG che scegli su un disco esterno per creare il gioco a partire da esso.</translation>
+        <translation>L&apos;app legge l&apos;installer GOG che scegli su un disco esterno per compilare il gioco.</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>macOS non permette all&apos;installer di leggere quel file. Consentilo in Impostazioni di Sistema → Privacy e sicurezza → File e cartelle.</translation>
+        <translation>macOS non permette all&apos;installer di leggere quel file. Consentilo in Impostazioni&#xa0;di&#xa0;Sistema → Privacy&#xa0;e&#xa0;sicurezza → File&#xa0;e&#xa0;cartelle.</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -256,7 +256,7 @@
     <name>Installing</name>
     <message>
         <source>Copying the app failed. Is the disk full?</source>
-        <translation>Copia dell&apos;app non riuscita. Il disco è pieno?</translation>
+        <translation>Impossibile copiare l&apos;app. Il disco è pieno?</translation>
     </message>
     <message>
         <source>Another move into Applications is under way. Wait for it to finish.</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
-        <translation>L&apos;app è stata copiata ma non è stato possibile collocarla.</translation>
+        <translation>L&apos;app è stata copiata, ma non è stato possibile metterla al suo posto.</translation>
     </message>
     <message>
         <source>%1 already exists and wasn&apos;t made by this installer. Move or rename it first.</source>
@@ -280,11 +280,11 @@
     </message>
     <message>
         <source>Copying the app failed: %1 is read-only.</source>
-        <translation>Copia dell&apos;app non riuscita: %1 è di sola lettura.</translation>
+        <translation>Impossibile copiare l&apos;app: %1 è di sola lettura.</translation>
     </message>
     <message>
         <source>Copying the app failed: %1 is not a folder.</source>
-        <translation>Copia dell&apos;app non riuscita: %1 non è una cartella.</translation>
+        <translation>Impossibile copiare l&apos;app: %1 non è una cartella.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
     <name>Pipeline</name>
     <message>
         <source>The installer file changed after it was checked. Choose it again.</source>
-        <translation>Il file di installazione è cambiato dopo il controllo. Sceglilo di nuovo.</translation>
+        <translation>L&apos;installer è cambiato dopo il controllo. Sceglilo di nuovo.</translation>
     </message>
     <message>
         <source>Another build is already running.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Could not lock the folder %1 against another build.</source>
-        <translation>Impossibile bloccare la cartella %1 rispetto a un&apos;altra compilazione.</translation>
+        <translation>Impossibile bloccare la cartella %1 per escludere altre compilazioni.</translation>
     </message>
     <message>
         <source>Could not create the output folder %1.</source>
@@ -390,11 +390,11 @@
     <name>Prerequisites</name>
     <message>
         <source>Follow Apple&apos;s prompt, then choose Check again when it finishes.</source>
-        <translation>Segui le istruzioni di Apple, poi scegli Ricontrolla al termine.</translation>
+        <translation>Segui le istruzioni di Apple, poi fai clic su Ricontrolla al termine.</translation>
     </message>
     <message>
         <source>Apple says the tools may already be installed or being installed. Choose Check again.</source>
-        <translation>Secondo Apple gli strumenti potrebbero essere già installati o in installazione. Scegli Ricontrolla.</translation>
+        <translation>Secondo Apple gli strumenti potrebbero essere già installati o in corso di installazione. Fai clic su Ricontrolla.</translation>
     </message>
     <message>
         <source>macOS could not open the installation. Run xcode-select --install in Terminal.</source>
@@ -457,6 +457,66 @@
     <message>
         <source>That doesn&apos;t look like the GOG offline installer.</source>
         <translation>Non sembra l&apos;installer offline di GOG.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>operazione non consentita</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nome di file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>troppi link</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>file eseguibile in uso</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>formato eseguibile non valido</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>errore di sistema (%1)</translation>
     </message>
 </context>
 <context>
@@ -537,7 +597,7 @@
     </message>
     <message>
         <source>Settings: resolution, scaling, text, camera, autosave, speed keys and simulation options</source>
-        <translation>Impostazioni: risoluzione, scala, testo, visuale, salvataggio automatico, tasti velocità e simulazione</translation>
+        <translation>Impostazioni: risoluzione, scala, testo, visuale, salvataggio automatico, tasti di velocità e opzioni di simulazione</translation>
     </message>
     <message>
         <source>Set game speed</source>
@@ -584,11 +644,11 @@
     </message>
     <message>
         <source>This app contains your copy of the game. Please keep it on this Mac and don&apos;t share or upload it. Your saves and settings stay in your user folder.</source>
-        <translation>Quest&apos;app contiene la tua copia del gioco: tienila su questo Mac e non condividerla né caricarla online. Salvataggi e impostazioni restano nella tua cartella utente.</translation>
+        <translation>Quest&apos;app contiene la tua copia del gioco: tienila su questo Mac e non condividerla né caricarla online. Salvataggi e impostazioni restano nella tua cartella Inizio.</translation>
     </message>
     <message>
         <source> go to System Settings → Privacy &amp; Security → Open Anyway. You only need to do this once.</source>
-        <translation> vai in Impostazioni di Sistema → Privacy e sicurezza → Apri comunque. Basta farlo una volta.</translation>
+        <translation> vai in Impostazioni&#xa0;di&#xa0;Sistema → Privacy&#xa0;e&#xa0;sicurezza → Apri&#xa0;comunque. Basta farlo una volta.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +803,7 @@
     </message>
     <message>
         <source>After Apple&apos;s installer finishes, choose Check again.</source>
-        <translation>Al termine dell&apos;installazione di Apple, scegli Ricontrolla.</translation>
+        <translation>Al termine dell&apos;installazione di Apple, fai clic su Ricontrolla.</translation>
     </message>
     <message>
         <source>Checking…</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>That installer doesn&apos;t contain the SimCity 3000 Unlimited game files. Use the GOG offline backup installer for SimCity 3000 Unlimited.</source>
-        <translation>このインストーラにはSimCity 3000 Unlimitedのゲームファイルが含まれていません。GOGのSimCity 3000 Unlimited用オフラインバックアップインストーラを使用してください。</translation>
+        <translation>このインストーラにはSimCity&#xa0;3000&#xa0;Unlimitedのゲームファイルが含まれていません。GOGのSimCity&#xa0;3000&#xa0;Unlimited用オフラインバックアップインストーラを使用してください。</translation>
     </message>
     <message>
         <source>The game files in that installer aren&apos;t version 2.0.949(a), which is the release this project can build. Update it from GOG and try again.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Velmora 3000 is ready</source>
-        <translation>Velmora 3000の準備ができました</translation>
+        <translation>Velmora&#xa0;3000の準備ができました</translation>
     </message>
     <message>
         <source>The build didn&apos;t finish</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Build Velmora 3000 from your own GOG installer</source>
-        <translation>お持ちのGOGインストーラからVelmora 3000をビルドします</translation>
+        <translation>お持ちのGOGインストーラからVelmora&#xa0;3000をビルドします</translation>
     </message>
 </context>
 <context>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Show in Finder asks Finder to put an alias of Applications beside the app, so you can drag the app into place.</source>
-        <translation>「Finderに表示」では、Appの隣に「アプリケーション」フォルダのエイリアスをFinderに作成してもらい、Appをドラッグして移動できるようにします。</translation>
+        <translation>「Finderに表示」を使うと、FinderがAppの隣に「アプリケーション」フォルダのエイリアスを作成します。Appをそこへドラッグして移動できます。</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
@@ -228,11 +228,11 @@
     </message>
     <message>
         <source>That isn&apos;t a Windows installer (.exe) file.</source>
-        <translation>Windowsのインストーラ（.exe）ファイルではありません。</translation>
+        <translation>このファイルはWindowsのインストーラ（.exe）ではありません。</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like the GOG SimCity 3000 Unlimited installer. Look for setup_simcity_3000_unlimited_2.0.949(a)….exe in your GOG library.</source>
-        <translation>GOGのSimCity 3000 Unlimitedインストーラではないようです。GOGライブラリでsetup_simcity_3000_unlimited_2.0.949(a)….exeを探してください。</translation>
+        <translation>GOGのSimCity&#xa0;3000&#xa0;Unlimitedインストーラではないようです。GOGライブラリでsetup_simcity_3000_unlimited_2.0.949(a)….exeを探してください。</translation>
     </message>
     <message>
         <source>The check was stopped.</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>macOSがこのファイルの読み込みを許可していません。システム設定→プライバシーとセキュリティ→ファイルとフォルダで許可してください。</translation>
+        <translation>macOSがこのファイルの読み込みを許可していません。「システム設定」→「プライバシーとセキュリティ」→「ファイルとフォルダ」で許可してください。</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>That&apos;s a data part of the installer. Use the .exe beside it.</source>
-        <translation>これはインストーラのデータ部分です。同じ場所にある.exeを使用してください。</translation>
+        <translation>これはインストーラのデータファイルです。同じ場所にある.exeを使用してください。</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@
     <name>Pipeline</name>
     <message>
         <source>The installer file changed after it was checked. Choose it again.</source>
-        <translation>インストーラファイルが確認後に変更されました。もう一度選択してください。</translation>
+        <translation>選択したインストーラが確認後に変更されました。もう一度選択してください。</translation>
     </message>
     <message>
         <source>Another build is already running.</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Could not lock the folder %1 against another build.</source>
-        <translation>フォルダ%1を他のビルドに対してロックできませんでした。</translation>
+        <translation>他のビルドが使わないようにフォルダ%1をロックできませんでした。</translation>
     </message>
     <message>
         <source>Could not create the output folder %1.</source>
@@ -397,18 +397,18 @@
     </message>
     <message>
         <source>macOS could not open the installation. Run xcode-select --install in Terminal.</source>
-        <translation>macOSでインストールを開けませんでした。ターミナルで「xcode-select --install」を実行してください。</translation>
+        <translation>macOSでインストールを開始できませんでした。ターミナルで「xcode-select --install」を実行してください。</translation>
     </message>
     <message>
         <source>Accept Xcode&apos;s license first: open Xcode once, or run sudo xcodebuild -license accept.</source>
-        <translation>先にXcodeのライセンスに同意してください。Xcodeを一度開くか、sudo xcodebuild -license acceptを実行します。</translation>
+        <translation>Xcodeを一度開くか「sudo xcodebuild -license accept」を実行して、ライセンスに同意してください。</translation>
     </message>
 </context>
 <context>
     <name>Process</name>
     <message>
         <source>Could not launch %1: %2.</source>
-        <translation>%1を起動できませんでした: %2。</translation>
+        <translation>%1を起動できませんでした（%2）。</translation>
     </message>
     <message>
         <source>The process was already launched.</source>
@@ -448,7 +448,7 @@
     <name>SleepInhibitor</name>
     <message>
         <source>Building Velmora 3000</source>
-        <translation>Velmora 3000をビルド中</translation>
+        <translation>Velmora&#xa0;3000をビルド中</translation>
     </message>
 </context>
 <context>
@@ -456,6 +456,66 @@
     <message>
         <source>That doesn&apos;t look like the GOG offline installer.</source>
         <translation>GOGのオフラインインストーラではないようです。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ファイルまたはフォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>この操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み出し専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>フォルダではありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>リンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>実行ファイルが使用中です</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>実行ファイルの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>システムエラー：%1</translation>
     </message>
 </context>
 <context>
@@ -467,7 +527,7 @@
     </message>
     <message>
         <source>Building Velmora 3000…</source>
-        <translation>Velmora 3000をビルド中…</translation>
+        <translation>Velmora&#xa0;3000をビルド中…</translation>
     </message>
     <message>
         <source>Build details</source>
@@ -616,7 +676,7 @@
     </message>
     <message>
         <source>Choose SimCity 3000 Unlimited version 2.0.949(a), then try again. Your build log can help if the problem continues.</source>
-        <translation>SimCity 3000 Unlimitedのバージョン2.0.949(a)を選択して、もう一度お試しください。問題が解決しない場合は、ビルドログが役立ちます。</translation>
+        <translation>SimCity&#xa0;3000&#xa0;Unlimitedのバージョン2.0.949(a)を選択して、もう一度お試しください。問題が解決しない場合は、ビルドログが役立ちます。</translation>
     </message>
 </context>
 <context>
@@ -662,7 +722,7 @@
     </message>
     <message>
         <source>Drop your GOG SimCity 3000 Unlimited installer here</source>
-        <translation>GOGのSimCity 3000 Unlimitedインストーラをここにドロップ</translation>
+        <translation>GOGのSimCity&#xa0;3000&#xa0;Unlimitedインストーラをここにドロップ</translation>
     </message>
     <message>
         <source>Choose the offline installer ending in .exe</source>
@@ -708,7 +768,7 @@
     <name>vlmr::SelectionFlow</name>
     <message>
         <source>Choose your GOG SimCity 3000 Unlimited installer</source>
-        <translation>GOGのSimCity 3000 Unlimitedインストーラを選択</translation>
+        <translation>GOGのSimCity&#xa0;3000&#xa0;Unlimitedインストーラを選択</translation>
     </message>
     <message>
         <source>Use this installer</source>
@@ -758,7 +818,7 @@
     </message>
     <message>
         <source>Velmora 3000 builds the game on your Mac, so it needs Apple&apos;s free Xcode Command Line Tools. You don&apos;t need the full Xcode app.</source>
-        <translation>Velmora 3000はお使いのMacでゲームをビルドするため、Appleの無料のXcode&#xa0;Command&#xa0;Line&#xa0;Toolsが必要です。Xcode App本体は不要です。</translation>
+        <translation>Velmora&#xa0;3000はお使いのMacでゲームをビルドするため、Appleの無料のXcode&#xa0;Command&#xa0;Line&#xa0;Toolsが必要です。Xcode&#xa0;App本体は不要です。</translation>
     </message>
     <message>
         <source>Ready</source>

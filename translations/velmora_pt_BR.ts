@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Sign for this Mac</source>
-        <translation>Assinar neste Mac</translation>
+        <translation>Assinar para este Mac</translation>
     </message>
     <message>
         <source>Checking your game installer and the build tools.</source>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Show in Finder asks Finder to put an alias of Applications beside the app, so you can drag the app into place.</source>
-        <translation>Mostrar no Finder pede ao Finder que crie um atalho da pasta Aplicativos ao lado do app, para você arrastar o app até o lugar certo.</translation>
+        <translation>A opção “Mostrar no Finder” pede ao Finder que crie um atalho da pasta Aplicativos ao lado do app, para você arrastar o app até o lugar certo.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on your Desktop to build the game from it.</source>
-        <translation>O instalador lê o instalador GOG que você escolher na sua Mesa para criar o jogo a partir dele.</translation>
+        <translation>Para compilar o jogo, o app lê o instalador GOG que você escolher na sua pasta Mesa.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Documents folder to build the game from it.</source>
-        <translation>O instalador lê o instalador GOG que você escolher na sua pasta Documentos para criar o jogo a partir dele.</translation>
+        <translation>Para compilar o jogo, o app lê o instalador GOG que você escolher na sua pasta Documentos.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose in your Downloads folder to build the game from it.</source>
-        <translation>O instalador lê o instalador GOG que você escolher na sua pasta Downloads para criar o jogo a partir dele.</translation>
+        <translation>Para compilar o jogo, o app lê o instalador GOG que você escolher na sua pasta Downloads.</translation>
     </message>
     <message>
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
-        <translation>O instalador lê o instalador GOG que você escolher em um disco externo para criar o jogo a partir dele.</translation>
+        <translation>Para compilar o jogo, o app lê o instalador GOG que você escolher em um disco externo.</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>macOS doesn&apos;t let the installer read that file. Allow it in System Settings → Privacy &amp; Security → Files and Folders.</source>
-        <translation>O macOS não deixa o instalador ler esse arquivo. Permita em Ajustes do Sistema → Privacidade e Segurança → Arquivos e Pastas.</translation>
+        <translation>O macOS não deixa o instalador ler esse arquivo. Permita o acesso em Ajustes&#xa0;do&#xa0;Sistema → Privacidade&#xa0;e&#xa0;Segurança → Arquivos&#xa0;e&#xa0;Pastas.</translation>
     </message>
     <message>
         <source>GOG 2.0.949(a) installer · %1 · ready to build</source>
@@ -256,7 +256,7 @@
     <name>Installing</name>
     <message>
         <source>Copying the app failed. Is the disk full?</source>
-        <translation>Falha ao copiar o app. O disco está cheio?</translation>
+        <translation>Não foi possível copiar o app. O disco está cheio?</translation>
     </message>
     <message>
         <source>Another move into Applications is under way. Wait for it to finish.</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>The app was copied but couldn&apos;t be put in place.</source>
-        <translation>O app foi copiado, mas não pôde ser posto no lugar.</translation>
+        <translation>O app foi copiado, mas não foi possível colocá-lo no lugar.</translation>
     </message>
     <message>
         <source>%1 already exists and wasn&apos;t made by this installer. Move or rename it first.</source>
@@ -280,11 +280,11 @@
     </message>
     <message>
         <source>Copying the app failed: %1 is read-only.</source>
-        <translation>Falha ao copiar o app: %1 é somente leitura.</translation>
+        <translation>Não foi possível copiar o app: %1 é somente leitura.</translation>
     </message>
     <message>
         <source>Copying the app failed: %1 is not a folder.</source>
-        <translation>Falha ao copiar o app: %1 não é uma pasta.</translation>
+        <translation>Não foi possível copiar o app: %1 não é uma pasta.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>That&apos;s a Mac installer. This needs the Windows offline installer from GOG.</source>
-        <translation>Esse é um instalador para Mac. É preciso o instalador offline para Windows do GOG.</translation>
+        <translation>Esse é um instalador para Mac. Use o instalador offline para Windows do GOG.</translation>
     </message>
     <message>
         <source>That&apos;s an archive. Open it and use the installer (.exe) inside.</source>
@@ -460,6 +460,66 @@
     </message>
 </context>
 <context>
+    <name>SystemErrors</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>operação não permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>não há espaço livre no disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>links demais</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>arquivo executável em uso</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>formato de executável inválido</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>A failure&apos;s cause we have no words of our own for: %1 is the system&apos;s own words, in English. Set them apart in parentheses after a short phrase (&quot;system error (%1)&quot;).</extracomment>
+        <translation>erro do sistema (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vlmr::BuildPage</name>
     <message>
         <source>Stage %1 of 6</source>
@@ -498,7 +558,7 @@
     </message>
     <message>
         <source>%1 … [a line of %2, cut here; the installer log has all of it]</source>
-        <translation>%1 … [uma linha de %2, cortada aqui; o log a tem inteira]</translation>
+        <translation>%1 … [linha de %2 cortada aqui; o log tem a linha inteira]</translation>
     </message>
     <message numerus="yes">
         <source>[%n lines not shown; the installer log has them]</source>
@@ -537,7 +597,7 @@
     </message>
     <message>
         <source>Settings: resolution, scaling, text, camera, autosave, speed keys and simulation options</source>
-        <translation>Ajustes: resolução, escala, texto, câmera, salvamento automático, teclas de velocidade e simulação</translation>
+        <translation>Ajustes: resolução, escala, texto, câmera, salvamento automático, teclas de velocidade e opções de simulação</translation>
     </message>
     <message>
         <source>Set game speed</source>
@@ -588,7 +648,7 @@
     </message>
     <message>
         <source> go to System Settings → Privacy &amp; Security → Open Anyway. You only need to do this once.</source>
-        <translation> vá em Ajustes do Sistema → Privacidade e Segurança → Abrir Mesmo Assim. Basta fazer isso uma vez.</translation>
+        <translation> acesse Ajustes&#xa0;do&#xa0;Sistema → Privacidade&#xa0;e&#xa0;Segurança → Abrir&#xa0;Mesmo&#xa0;Assim. Basta fazer isso uma vez.</translation>
     </message>
 </context>
 <context>
@@ -618,7 +678,7 @@
     </message>
     <message>
         <source>Choose SimCity 3000 Unlimited version 2.0.949(a), then try again. Your build log can help if the problem continues.</source>
-        <translation>Escolha o SimCity 3000 Unlimited versão 2.0.949(a) e tente de novo. Se o problema continuar, o log da compilação pode ajudar.</translation>
+        <translation>Escolha a versão 2.0.949(a) do SimCity 3000 Unlimited e tente de novo. Se o problema continuar, o log da compilação pode ajudar.</translation>
     </message>
 </context>
 <context>
@@ -756,11 +816,11 @@
     </message>
     <message>
         <source>It&apos;s a one-time download from Apple.</source>
-        <translation>É um download único da Apple.</translation>
+        <translation>Basta baixar uma vez da Apple.</translation>
     </message>
     <message>
         <source>Velmora 3000 builds the game on your Mac, so it needs Apple&apos;s free Xcode Command Line Tools. You don&apos;t need the full Xcode app.</source>
-        <translation>O Velmora 3000 compila o jogo no seu Mac e, por isso, precisa das Xcode Command Line Tools, gratuitas da Apple. O app Xcode completo não é necessário.</translation>
+        <translation>O Velmora 3000 compila o jogo no seu Mac e, por isso, precisa das Xcode Command Line Tools, que a Apple oferece de graça. O app Xcode completo não é necessário.</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -47,6 +47,7 @@ QString ShownArg(const MessageArg& arg) {
   if (const auto* name = std::get_if<FileName>(&arg)) {
     return QString::fromStdString(IsolatedName(name->path));
   }
+  if (const auto* inner = std::get_if<InnerMessage>(&arg)) return Shown(*inner->message);
   return ShownSize(std::get<SizeFigure>(arg));
 }
 

@@ -12,9 +12,11 @@
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
+#include "base/system_error.h"
 #include "checks/installer_validation.h"
 #include "components/button_base.h"
 #include "components/fonts.h"
@@ -94,10 +96,11 @@ std::vector<vlmr::Message> SentencesOf(const Catalogue& catalogue, const QString
     // Names where a rule names a file or folder, sizes elsewhere.
     const bool names = entry.context == QStringLiteral("Session") ||
                        entry.context == QStringLiteral("Installing") ||
-                       entry.context == QStringLiteral("Pipeline");
+                       entry.context == QStringLiteral("Pipeline") ||
+                       entry.context == QStringLiteral("Process");
     const FileName name{"/Users/player/setup_simcity_3000_unlimited_2.0.949(a).exe"};
     sentences.push_back(names
-                            ? vlmr::Message(text, {name, std::string("No such file or directory")})
+                            ? vlmr::Message(text, {name, vlmr::SystemErrorCause(ENOENT)})
                             : vlmr::Message(text, {SizeFigure{650, 0, SizeFigure::Unit::MB},
                                                    SizeFigure{4.9, 1, SizeFigure::Unit::GB}}));
   }

@@ -8,7 +8,12 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+
+#include "base/system_error.h"
 #include "base/text.h"
+#include "base/translatable.h"
 #include "checks/free_space.h"
 #include "checks/installer_validation.h"
 #include "installing/app_install.h"
@@ -166,6 +171,33 @@ class LocalizationTest : public QObject {
     const std::string script = "The installer does not contain Apps/SC3U.exe.";
     QCOMPARE(Shown(Message::Verbatim(script)), QString::fromStdString(script));
     QCoreApplication::removeTranslator(&fixed);
+  }
+
+  // The cause of a failure the system reports reads in the page's language:
+  // a common one in words of ours, any other as the system's words set apart,
+  // and English as the log writes it.
+  void systemCausesAreShownInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");  // "%1" stands for the program's name
+    QTest::newRow("English") << "en" << ENOENT << "Could not launch %1: No such file or directory.";
+    QTest::newRow("Japanese, no ASCII colon")
+        << "ja" << ENOENT << "%1を起動できませんでした（ファイルまたはフォルダが見つかりません）。";
+    QTest::newRow("German") << "de" << EACCES << "%1 konnte nicht gestartet werden: Zugriff verweigert.";
+    QTest::newRow("French, the system's words in parentheses")
+        << "fr" << EFAULT
+        << QStringLiteral("Impossible de lancer %1\u00a0: erreur système (") + std::strerror(EFAULT) +
+               ").";
+  }
+  void systemCausesAreShownInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    const std::string program = "/usr/bin/python3";
+    QVERIFY(InstallLanguage(language, kCatalogues));
+    QCOMPARE(Shown(Message(VLMR_TRANSLATABLE("Process", "Could not launch %1: %2."),
+                           {FileName{program}, SystemErrorCause(code)})),
+             QString(shown).replace("%1", QString::fromStdString(IsolatedName(program))));
   }
 
   // The number format and unit symbol of each language, with a no-break space between figure
