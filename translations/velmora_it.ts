@@ -631,6 +631,34 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>Composizione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Porta tutto in primo piano</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 <context>
     <name>vlmr::InstallerPage</name>
