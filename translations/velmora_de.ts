@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>Der Installer liest den GOG-Installer, den du auf einem externen Laufwerk auswählst, um daraus das Spiel zu bauen.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>Der Installer liest den GOG-Installer, den du auf einem Netzwerkvolume auswählst, um daraus das Spiel zu bauen.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>Der Installer liest den GOG-Installer, den du in iCloud Drive oder einem anderen Cloud-Ordner auswählst, um daraus das Spiel zu bauen.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>

@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>El instalador lee el instalador de GOG que elijas en un disco externo para crear el juego a partir de él.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>El instalador lee el instalador de GOG que elijas en un volumen de red para crear el juego a partir de él.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>El instalador lee el instalador de GOG que elijas en iCloud Drive u otra carpeta en la nube para crear el juego a partir de él.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>

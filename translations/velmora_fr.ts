@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>L’installateur lit l’installateur GOG que vous choisissez sur un disque externe pour en créer le jeu.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>L’installateur lit l’installateur GOG que vous choisissez sur un volume réseau pour en créer le jeu.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>L’installateur lit l’installateur GOG que vous choisissez dans iCloud Drive ou un autre dossier dans le nuage pour en créer le jeu.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>

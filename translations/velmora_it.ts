@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>L&apos;installer legge l&apos;installer GOG che scegli su un disco esterno per creare il gioco a partire da esso.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>L&apos;installer legge l&apos;installer GOG che scegli su un volume di rete per creare il gioco a partire da esso.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>L&apos;installer legge l&apos;installer GOG che scegli in iCloud Drive o in un&apos;altra cartella cloud per creare il gioco a partire da esso.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>

@@ -215,6 +215,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>外部ドライブで選んだGOGインストーラを読み込み、そこからゲームをビルドします。</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>ネットワークボリュームで選んだGOGインストーラを読み込み、そこからゲームをビルドします。</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>iCloud Driveやほかのクラウドフォルダで選んだGOGインストーラを読み込み、そこからゲームをビルドします。</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>

@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>O instalador lê o instalador GOG que você escolher em um disco externo para criar o jogo a partir dele.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>O instalador lê o instalador GOG que você escolher em um volume de rede para criar o jogo a partir dele.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>O instalador lê o instalador GOG que você escolher no iCloud Drive ou em outra pasta na nuvem para criar o jogo a partir dele.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>
