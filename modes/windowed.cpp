@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "components/deferred_icon_style.h"
 #include "components/fonts.h"
 #include "modes/options.h"
+#include "modes/start_failure.h"
 #include "modes/windowed.h"
 #include "platform/qt/qt_main_queue.h"
 #include "platform/queues.h"
@@ -30,13 +32,20 @@ namespace {
 constexpr std::chrono::seconds kBackgroundGrace{3};
 
 QtMessageHandler gQtHandler = nullptr;
+// What Qt's platform layer warned of while the application object was made.
+QStringList* gPlatformWarnings = nullptr;
 
-// Qt aborts the program (leaving a core file) when no platform plug-in starts,
-// most often because there is no display to connect to. While the application
-// object is made, that fatal message ends the program with one sentence and
-// status 1 instead; Qt's warnings before it, which name the cause, still show.
+// Qt aborts the program (leaving a core file) when no platform plug-in starts:
+// no display to connect to, or (on the Mac) a plug-in missing from the bundle
+// or refused by the system. While the application object is made, that fatal
+// message ends the program with status 1 instead, saying the cause Qt gave
+// (ReportStartFailure); Qt's warnings before it still show.
 void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
+    const char* category = context.category != nullptr ? context.category : "";
+    if (gPlatformWarnings != nullptr && std::strncmp(category, "qt.qpa", 6) == 0) {
+      gPlatformWarnings->append(message);
+    }
     if (gQtHandler != nullptr) {
       gQtHandler(type, context, message);
     } else {
@@ -44,17 +53,20 @@ void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const Q
     }
     return;
   }
-  PrintError("error: the window cannot open: no display could be reached "
-             "(VelmoraInstaller --cli builds without a window)\n");
+  ReportStartFailure(StartFailureCause(
+      gPlatformWarnings != nullptr ? *gPlatformWarnings : QStringList(), message));
   std::fflush(nullptr);
   std::_Exit(1);
 }
 
 // Makes the application object; a program that cannot get a window ends (EndWithoutWindow).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  QStringList warnings;
+  gPlatformWarnings = &warnings;
   gQtHandler = qInstallMessageHandler(EndWithoutWindow);
   auto app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(gQtHandler);
+  gPlatformWarnings = nullptr;
   return app;
 }
 

@@ -455,6 +455,13 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>The window cannot open: %1</source>
+        <translation>Das Fenster kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>vlmr::BuildPage</name>
     <message>
         <source>Stage %1 of 6</source>
