@@ -42,6 +42,15 @@ inline constexpr MetadataText kInfoPlistTexts[] = {
      QT_TRANSLATE_NOOP("InfoPlist",
                        "The installer reads the GOG installer you choose on an external drive to "
                        "build the game from it.")},
+    {"NSNetworkVolumesUsageDescription",
+     QT_TRANSLATE_NOOP("InfoPlist",
+                       "The installer reads the GOG installer you choose on a network volume to "
+                       "build the game from it.")},
+    // Files a file provider keeps (iCloud Drive, other cloud folders).
+    {"NSFileProviderDomainUsageDescription",
+     QT_TRANSLATE_NOOP("InfoPlist",
+                       "The installer reads the GOG installer you choose in iCloud Drive or another "
+                       "cloud folder to build the game from it.")},
     {"Windows executable", QT_TRANSLATE_NOOP("InfoPlist", "Windows executable")},
 };
 

@@ -77,8 +77,15 @@ const std::vector<SnapshotPage>& SnapshotPages() {
   return pages;
 }
 
-// Snapshots need no display: Qt's offscreen platform, unless the caller chose one.
+// Snapshots need no display: Qt's offscreen platform, unless the caller chose
+// one. Not on the Mac: the bundle carries the cocoa plug-in alone (macdeployqt
+// leaves offscreen out), and the pages are drawn into images, never shown, so
+// cocoa draws them as well.
 void PreferOffscreenPlatform(int argc, char** argv) {
+#ifdef __APPLE__
+  (void)argc;
+  (void)argv;
+#else
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -88,6 +95,7 @@ void PreferOffscreenPlatform(int argc, char** argv) {
     }
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
 }
 
 // The page drawn at the screen's pixel density, then brought to exactly

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "components/deferred_icon_style.h"
 #include "components/fonts.h"
 #include "modes/options.h"
+#include "modes/start_failure.h"
 #include "modes/windowed.h"
 #include "platform/qt/qt_main_queue.h"
 #include "platform/peer_probe.h"
@@ -32,14 +34,8 @@ namespace {
 constexpr std::chrono::seconds kBackgroundGrace{3};
 
 QtMessageHandler gQtHandler = nullptr;
-
-// Ends the program, which cannot get a window, with one sentence and status 1.
-[[noreturn]] void EndWithoutDisplay() {
-  PrintError("error: the window cannot open: no display could be reached "
-             "(VelmoraInstaller --cli builds without a window)\n");
-  std::fflush(nullptr);
-  std::_Exit(1);
-}
+// What Qt's platform layer warned of while the application object was made.
+QStringList* gPlatformWarnings = nullptr;
 
 #ifndef __APPLE__
 // true when Qt would connect to an X display that takes the connection and
@@ -53,14 +49,28 @@ bool DisplayNeverAnswers() {
   }
   return display != nullptr && ProbeDisplay(display) == PeerAnswer::Silent;
 }
+
+// Ends the program, which cannot get a window from a display that does not
+// answer, as a start that failed ends.
+[[noreturn]] void EndWithSilentDisplay() {
+  ReportStartFailure("the display " + std::string(std::getenv("DISPLAY")) +
+                     " took the connection but did not answer");
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
 #endif
 
-// Qt aborts the program (leaving a core file) when no platform plug-in starts,
-// most often because there is no display to connect to. While the application
-// object is made, that fatal message ends the program with one sentence and
-// status 1 instead; Qt's warnings before it, which name the cause, still show.
+// Qt aborts the program (leaving a core file) when no platform plug-in starts:
+// no display to connect to, or (on the Mac) a plug-in missing from the bundle
+// or refused by the system. While the application object is made, that fatal
+// message ends the program with status 1 instead, saying the cause Qt gave
+// (ReportStartFailure); Qt's warnings before it still show.
 void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
+    const char* category = context.category != nullptr ? context.category : "";
+    if (gPlatformWarnings != nullptr && std::strncmp(category, "qt.qpa", 6) == 0) {
+      gPlatformWarnings->append(message);
+    }
     if (gQtHandler != nullptr) {
       gQtHandler(type, context, message);
     } else {
@@ -68,14 +78,20 @@ void EndWithoutWindow(QtMsgType type, const QMessageLogContext& context, const Q
     }
     return;
   }
-  EndWithoutDisplay();
+  ReportStartFailure(StartFailureCause(
+      gPlatformWarnings != nullptr ? *gPlatformWarnings : QStringList(), message));
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 // Makes the application object; a program that cannot get a window ends (EndWithoutWindow).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  QStringList warnings;
+  gPlatformWarnings = &warnings;
   gQtHandler = qInstallMessageHandler(EndWithoutWindow);
   auto app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(gQtHandler);
+  gPlatformWarnings = nullptr;
   return app;
 }
 
@@ -106,7 +122,7 @@ int RunWindowedApplication(int argc, char** argv,
   // Qt's connection to the display waits for the server's answer without a
   // bound: a display that takes the connection and never answers ends the
   // program with the sentence of one that cannot be reached.
-  if (DisplayNeverAnswers()) EndWithoutDisplay();
+  if (DisplayNeverAnswers()) EndWithSilentDisplay();
 #endif
 
   const std::unique_ptr<QApplication> app = MakeApplication(argc, argv);

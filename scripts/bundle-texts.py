@@ -23,7 +23,8 @@ import xml.etree.ElementTree as ElementTree
 # localized under its own English text.
 PLIST_KEYS = ["CFBundleDisplayName", "CFBundleName", "NSAppleEventsUsageDescription",
               "NSDesktopFolderUsageDescription", "NSDocumentsFolderUsageDescription",
-              "NSDownloadsFolderUsageDescription", "NSRemovableVolumesUsageDescription"]
+              "NSDownloadsFolderUsageDescription", "NSRemovableVolumesUsageDescription",
+              "NSNetworkVolumesUsageDescription", "NSFileProviderDomainUsageDescription"]
 
 
 def catalogue(path):

@@ -17,8 +17,10 @@
 #   6. the image's app checked: codesign --verify --deep --strict, Gatekeeper's
 #      verdict (spctl --assess), and two launches of the app in the mounted
 #      image: --cli alone must reach its usage error (status 2), and
-#      --snapshot must write its PNG files through the cocoa platform plug-in
-#      the bundle carries (QT_PLUGIN_PATH unset, so no Qt outside is found).
+#      --snapshot, as the README gives it, must write its PNG files through
+#      the platform plug-in the bundle carries (QT_PLUGIN_PATH and
+#      QT_QPA_PLATFORM unset, so neither a Qt outside nor a platform chosen
+#      for it stands in).
 #
 # Usage: scripts/package-macos.sh APP [OUTPUT_DIR]
 #   APP         the built bundle, e.g. "build/macos/Velmora 3000 Installer.app"
@@ -280,15 +282,20 @@ if [ $launch_status -ne 2 ]; then
 fi
 
 # --cli returns before Qt's GUI layer exists. The snapshots load it as a
-# player's start does: the cocoa plug-in found through the bundle's qt.conf
-# and accepted by library validation. QT_PLUGIN_PATH (which Qt's installers
-# export) is unset, or a plug-in missing from the bundle would come from there.
-# perl's alarm bounds the wait: a start that hangs must not hang the packaging.
+# player's start does: the platform plug-in the app picks itself (cocoa; the
+# image carries no offscreen one, which macdeployqt leaves out), found through
+# the bundle's qt.conf and accepted by library validation. QT_PLUGIN_PATH
+# (which Qt's installers export) is unset, or a plug-in missing from the bundle
+# would come from there, and so is QT_QPA_PLATFORM, or a platform named here
+# would hide the one the app asks for. perl's alarm bounds the wait: a start
+# that hangs must not hang the packaging.
+platforms="$(ls "$mount_point/$name/Contents/PlugIns/platforms" 2>/dev/null | tr '\n' ' ' || true)"
+note "platform plug-ins in the image: ${platforms:-none}"
 snapshots="$work/snapshots"
 mkdir -p "$snapshots"
 note "rendering the pages with $name from the disk image"
 snapshot_status=0
-snapshot_output="$(env -u QT_PLUGIN_PATH QT_QPA_PLATFORM=cocoa perl -e 'alarm shift; exec @ARGV or exit 127' 120 \
+snapshot_output="$(env -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM perl -e 'alarm shift; exec @ARGV or exit 127' 120 \
   "$launched" --snapshot "$snapshots" </dev/null 2>&1)" || snapshot_status=$?
 # Six pages, each in the light and the dark appearance.
 expected_pngs=12

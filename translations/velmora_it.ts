@@ -216,6 +216,14 @@
         <source>The installer reads the GOG installer you choose on an external drive to build the game from it.</source>
         <translation>L&apos;app legge l&apos;installer GOG che scegli su un disco esterno per compilare il gioco.</translation>
     </message>
+    <message>
+        <source>The installer reads the GOG installer you choose on a network volume to build the game from it.</source>
+        <translation>L&apos;installer legge l&apos;installer GOG che scegli su un volume di rete per creare il gioco a partire da esso.</translation>
+    </message>
+    <message>
+        <source>The installer reads the GOG installer you choose in iCloud Drive or another cloud folder to build the game from it.</source>
+        <translation>L&apos;installer legge l&apos;installer GOG che scegli in iCloud Drive o in un&apos;altra cartella cloud per creare il gioco a partire da esso.</translation>
+    </message>
 </context>
 <context>
     <name>InstallerValidation</name>
@@ -520,6 +528,13 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>The window cannot open: %1</source>
+        <translation>Impossibile aprire la finestra: %1</translation>
+    </message>
+</context>
+<context>
     <name>vlmr::BuildPage</name>
     <message>
         <source>Stage %1 of 6</source>
@@ -710,6 +725,34 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Composizione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Porta tutto in primo piano</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>

@@ -31,8 +31,8 @@ void BuildCoordinator::setNotificationPoster(std::unique_ptr<NotificationPoster>
 }
 
 NotificationPoster* BuildCoordinator::notificationPoster() {
-  // Made on first use (on the Mac at launch, for its permission question):
-  // most runs never post, and need no bus connection.
+  // Made on first use (on the Mac when the first build starts, for its
+  // permission question): most runs never post, and need no bus connection.
   if (!posterChosen_) setNotificationPoster(MakeDesktopNotificationPoster(WindowTitle()));
   return poster_.get();
 }
@@ -53,6 +53,12 @@ void BuildCoordinator::beginBuild() {
   session_.buildStarted(AppFolders::Current().installerLog());
   // The Dock's bar follows the page's, from the same empty start.
   presence_->buildStarted();
+#ifdef Q_OS_MACOS
+  // The Mac asks the player once whether the app may notify: when the first
+  // build starts, which is what a notification would be about; the answer is
+  // in long before the build ends. A launch that never builds asks nothing.
+  notificationPoster();
+#endif
   connect(run, &BuildRun::stageReached, presence_, [presence = presence_](qint64 stage) {
     presence->progressChanged(BuildStageProgress(stage));
   });

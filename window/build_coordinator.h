@@ -35,7 +35,7 @@ class BuildCoordinator : public QObject {
   /// (the desktop's notifications unless set). Null: nowhere.
   void setNotificationPoster(std::unique_ptr<NotificationPoster> poster);
   /// The poster set, else the desktop's, made now (on the Mac this asks the
-  /// player's permission).
+  /// player's permission; beginBuild makes it there).
   NotificationPoster* notificationPoster();
   /// The build in progress, or none.
   const BuildRun* run() const { return run_; }

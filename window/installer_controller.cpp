@@ -1,10 +1,7 @@
 #include "window/installer_controller.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QKeySequence>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,6 +16,7 @@
 #include "window/app_menu_texts.h"
 #include "window/build_coordinator.h"
 #include "window/localization.h"
+#include "window/main_menu.h"
 #include "window/open_file.h"
 #include "window/outcome_pages.h"
 #include "window/page_stack.h"
@@ -126,60 +124,24 @@ void InstallerController::applicationDidFinishLaunching() {
       },
       kIconWaitsForPaintAtMost);
   pages_->bringWindowForward();
-#ifdef Q_OS_MACOS
-  // The Mac asks the player once whether the app may notify. Asked now, the
-  // answer is in long before the first build ends.
-  build_->notificationPoster();
-#endif
 }
 
 void InstallerController::buildMenu() {
-  // Without a parent the bar is the Mac's global menu bar; elsewhere
-  // buildWindow puts it at the top of the window.
-  menuBar_ = std::make_unique<QMenuBar>(nullptr);
-  QMenu* menu = menuBar_->addMenu(WindowTitle());
-
-#ifdef Q_OS_MACOS
-  // The Mac moves these two into its application menu and names them with
-  // the rest of it, in the system's words: the actions say the same.
-  const QString aboutTitle = AppMenuTitle(AppMenuItem::About);
-  const QString quitTitle = AppMenuTitle(AppMenuItem::Quit);
-#else
-  const QString aboutTitle = tr("About %1").arg(WindowTitle());
-  const QString quitTitle = tr("Quit %1").arg(WindowTitle());
-#endif
-  QAction* about = menu->addAction(aboutTitle);
-  about->setMenuRole(QAction::AboutRole);
-  connect(about, &QAction::triggered, this, [this, aboutTitle] {
+  MenuTargets targets;
+  targets.window = [this] { return window_.get(); };
+  targets.about = [this] {
     QString text = QStringLiteral("<b>") + WindowTitle() + QStringLiteral("</b>");
     if (!QCoreApplication::applicationVersion().isEmpty()) {
       text += QStringLiteral("<br>") + tr("Version %1").arg(QCoreApplication::applicationVersion());
     }
-    QMessageBox::about(window_.get(), aboutTitle, text);
-  });
-
-  menu->addSeparator();
-
-  QAction* quit = menu->addAction(quitTitle);
-  quit->setMenuRole(QAction::QuitRole);
-  quit->setShortcut(QKeySequence::Quit);
-  quit->setShortcutContext(Qt::ApplicationShortcut);
-  connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-
-  // The Window menu every Mac app has. Close goes the way of the window's
-  // close button (the window's close event), so a build is treated alike.
-  // Qt's Ctrl is the Mac's Command key.
-  QMenu* windowMenu = menuBar_->addMenu(tr("Window"));
-  QAction* minimize = windowMenu->addAction(tr("Minimize"));
-  minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  connect(minimize, &QAction::triggered, this, [this] {
-    if (window_ != nullptr) window_->showMinimized();
-  });
-  QAction* close = windowMenu->addAction(tr("Close"));
-  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-  connect(close, &QAction::triggered, this, [this] {
-    if (window_ != nullptr) window_->close();
-  });
+    const QString title = ThisMenuSystem() == MenuSystem::Mac ? AppMenuTitle(AppMenuItem::About)
+                                                              : tr("About %1").arg(WindowTitle());
+    QMessageBox::about(window_.get(), title, text);
+  };
+  targets.showLog = [this] { outcome_->revealLog(); };
+  menuBar_ = MakeMainMenu(ThisMenuSystem(), std::move(targets));
+  bar_ = menuBar_.get();
+  RegisterWindowsMenu(WindowMenuOf(*bar_));
 }
 
 void InstallerController::buildWindow() {
@@ -190,9 +152,10 @@ void InstallerController::buildWindow() {
   QMainWindow* main = window_.get();
   main->setWindowTitle(WindowTitle());
   main->setCentralWidget(unplacedPages_.release());
-#ifndef Q_OS_MACOS
-  if (menuBar_ != nullptr) main->setMenuBar(menuBar_.release());
-#endif
+  // A global bar stays parentless: the Mac draws it at the top of the screen.
+  if (menuBar_ != nullptr && ThisMenuBarPlace() == MenuBarPlace::InWindow) {
+    main->setMenuBar(menuBar_.release());
+  }
   main->setFixedSize(main->sizeHint());
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -44,6 +44,10 @@ class InstallerController : public QObject {
 
   /// The application's only window (none before the launch).
   QMainWindow* window() const { return window_.get(); }
+  /// The main menu bar wherever it is held (`ThisMenuBarPlace`): in the window,
+  /// or apart from it as the Mac's global bar, where the window's own
+  /// `menuBar()` is an empty one of Qt's making. None before the launch.
+  QMenuBar* menuBar() const { return bar_; }
   /// The page on screen, or none.
   QWidget* currentPage() const;
   /// What the window knows: selection, verdict, build phase, app and log paths.
@@ -64,7 +68,7 @@ class InstallerController : public QObject {
   void setNotificationPoster(std::unique_ptr<NotificationPoster> poster);
 
  private:
-  // The main menu: About, a separator and Quit on the platform's Quit shortcut.
+  // The main menu as the system lays it out (MakeMainMenu).
   void buildMenu();
   // The window of one page's size titled `WindowTitle()`: closable,
   // minimisable, not resizable; centred and shown.
@@ -77,8 +81,10 @@ class InstallerController : public QObject {
   // opened files) and a check still running first; the window takes the
   // stack with it.
   InstallerSession session_;
-  // Ours until buildWindow puts it in the window; the Mac's global bar stays ours.
+  // Ours until buildWindow puts it in the window; a global bar stays ours.
   std::unique_ptr<QMenuBar> menuBar_;
+  // The bar, wherever it is owned.
+  QMenuBar* bar_ = nullptr;
   // Ours until buildWindow makes it the window's content.
   std::unique_ptr<PageStack> unplacedPages_;
   // The stack, wherever it is owned: the flows and the window's content.

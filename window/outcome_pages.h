@@ -43,14 +43,17 @@ class OutcomePages : public QObject {
   /// "Choose another installer" on the error page.
   void chooseAnotherRequested();
 
+ public:
+  /// "Show log in Finder" (the error page, the Mac's Help menu): the file
+  /// manager with the installer log selected, when there is one.
+  void revealLog();
+
  private:
   void showErrorPage(const BuildOutcome& outcome);
   void showDonePage();
   // "Copy log": the installer log's last kCopiedLogBytes as text (or its
   // path) on the clipboard, read in the background.
   void copyLog();
-  // "Show log in Finder": the file manager with the log selected.
-  void revealLog();
   // "Move to Applications", measured and copied in the background.
   void moveToApplications();
   // "Open": starts the built or installed app.

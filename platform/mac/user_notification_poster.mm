@@ -88,6 +88,11 @@ class UserNotificationPoster final : public NotificationPoster {
       UNMutableNotificationContent* content = [[UNMutableNotificationContent alloc] init];
       content.title = ToNSString(notification.title);
       content.body = ToNSString(notification.body);
+      // The permission asked covers the sound: a build's end is worth hearing
+      // when the installer is out of sight.
+      if (NotificationBook::requestedAuthorization().sound) {
+        content.sound = UNNotificationSound.defaultSound;
+      }
       UNNotificationRequest* request =
           [UNNotificationRequest requestWithIdentifier:ToNSString(notification.identifier)
                                                content:content

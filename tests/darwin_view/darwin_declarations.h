@@ -9,6 +9,7 @@
 // definitions: nothing here is linked or run. When an __APPLE__ branch uses a
 // new Darwin-only call, add its declaration here (or a header under include/)
 // with the signature Apple documents; the darwin_view test then parses it.
+// The names Darwin lacks are poisoned at the end (glibc_only.h).
 #pragma once
 
 #include <spawn.h>
@@ -38,3 +39,6 @@ int renameatx_np(int fromfd, const char* from, int tofd, const char* to, unsigne
 #ifdef __cplusplus
 }
 #endif
+
+// Last, once every declaration above is read.
+#include "glibc_only.h"

@@ -100,27 +100,44 @@ TEST_F(Cli, UsageAndMissingInstallerErrorsGiveStatusTwo) {
   EXPECT_FALSE(fs::exists(home_ / "Library"));  // nothing written on bad usage
 }
 
-// Without a display Qt aborts, leaving a core file; the window mode ends with a sentence instead.
-TEST_F(Cli, WindowWithoutADisplayEndsWithOneSentenceNotAnAbort) {
-#ifdef __APPLE__
-  GTEST_SKIP() << "the Mac always has its window server";
+// Without a platform Qt aborts, leaving a core file; the window mode ends with
+// one sentence instead, saying the cause Qt gives: no display, or (as a Mac
+// bundle without its cocoa plug-in would) a plug-in that is not there. The
+// log says it too, for an app started where no terminal shows it.
+TEST_F(Cli, WindowThatCannotOpenSaysWhyNotAnAbort) {
+  struct Case {
+    std::string environment;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+#ifndef __APPLE__  // the Mac always has its window server
+      {"-u DISPLAY QT_QPA_PLATFORM=xcb", "could not connect to display"},
+      {"DISPLAY=:1999 QT_QPA_PLATFORM=xcb", "could not connect to display"},
 #endif
-  for (const std::string display : {"-u DISPLAY", "DISPLAY=:1999"}) {
-    Result result = run("", "/", "-u WAYLAND_DISPLAY " + display + " QT_QPA_PLATFORM=xcb");
-    EXPECT_EQ(result.status, 1) << display;
-    EXPECT_NE(result.err.find("error: the window cannot open: no display could be reached "
-                              "(VelmoraInstaller --cli builds without a window)\n"),
+      {"QT_QPA_PLATFORM=nosuchplatform",
+       "Could not find the Qt platform plugin \"nosuchplatform\""},
+  };
+  const std::string log = home_ / "Library/Logs/Velmora 3000/installer.log";
+  for (const Case& c : cases) {
+    fs::remove(log);
+    Result result = run("", "/", "-u WAYLAND_DISPLAY " + c.environment);
+    EXPECT_EQ(result.status, 1) << c.environment;
+    const std::string said = "error: the window cannot open: " + c.cause;
+    EXPECT_NE(result.err.find(said), std::string::npos) << c.environment << ": " << result.err;
+    EXPECT_NE(result.err.find(" (VelmoraInstaller --cli builds without a window)\n"),
               std::string::npos)
-        << display << ": " << result.err;
-    EXPECT_EQ(result.out, "") << display;
+        << result.err;
+    EXPECT_EQ(result.out, "") << c.environment;
+    EXPECT_NE(ReadFile(log).find("window: cannot open: " + c.cause), std::string::npos)
+        << c.environment << ": " << ReadFile(log);
   }
 }
 
 #if defined(__linux__)
 // A display that takes the connection and never answers (a stopped X server)
 // held the window mode before its loop for ever, deaf to SIGTERM: it now ends
-// with the sentence of a display that cannot be reached, and a signal ends it
-// at any moment before that.
+// as a start that failed, saying so, and a signal ends it at any moment
+// before that.
 TEST_F(Cli, WindowBeforeItsLoopNeverHangsAndEndsOnASignal) {
   // An X server's socket, by its abstract name, that takes connections and says nothing.
   const int number = 40000 + getpid() % 10000;
@@ -151,9 +168,9 @@ TEST_F(Cli, WindowBeforeItsLoopNeverHangsAndEndsOnASignal) {
   using Clock = std::chrono::steady_clock;
   auto started = Clock::now();
   EXPECT_EQ(runWindow(""), 1);
-  EXPECT_NE(ReadFile(work_ / "err")
-                .find("error: the window cannot open: no display could be "
-                      "reached"),
+  EXPECT_NE(ReadFile(work_ / "err").find("error: the window cannot open: the display :" +
+                                         std::to_string(number) +
+                                         " took the connection but did not answer"),
             std::string::npos)
       << ReadFile(work_ / "err");
   EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));

@@ -1,4 +1,3 @@
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "platform/app_folders.h"
 #include "platform/file_lock.h"
 #include "platform/running_from.h"
+#include "tests/support/accounts.h"
 #include "tests/support/fake_tools.h"
 
 namespace vlmr {
@@ -229,16 +229,14 @@ TEST_F(Installing, FailedCopyNamesAFolderThatIsNoneOrReadOnly) {
       struct stat info {};
       if (stat(path.c_str(), &info) == 0) chmod(path.c_str(), info.st_mode | 0555);
     }
+    const std::optional<test::Account> nobody = test::NobodyAccount();
+    ASSERT_TRUE(nobody.has_value()) << "the system has no nobody account";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const uid_t nobody = 65534;
-      if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-          setresuid(nobody, nobody, nobody) != 0) {
-        _exit(1);
-      }
+      if (!test::BecomeAccount(*nobody)) _exit(1);
       Error error;
       AppInstaller().installBuiltAppFrom(source_, destination_, &error);
       const std::string sentence = error.message.english();

@@ -85,7 +85,8 @@ class InfoPlistNamesWhatTheBundleHolds(unittest.TestCase):
 
 
 PURPOSE_KEYS = ["NSDesktopFolderUsageDescription", "NSDocumentsFolderUsageDescription",
-                "NSDownloadsFolderUsageDescription", "NSRemovableVolumesUsageDescription"]
+                "NSDownloadsFolderUsageDescription", "NSRemovableVolumesUsageDescription",
+                "NSNetworkVolumesUsageDescription", "NSFileProviderDomainUsageDescription"]
 
 
 def strings_file(path):

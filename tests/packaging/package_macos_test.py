@@ -456,10 +456,13 @@ class ReleasePackaging(PackagingFixture):
         self.assertEqual(launches, [["app", mounted, "--cli"],
                                     ["app", mounted, "--snapshot",
                                      os.path.join(package, "snapshots")]])
-        # The GUI layer through the cocoa plug-in the bundle carries, not the runner's Qt.
+        # As the README's command runs it: the GUI layer through the platform
+        # plug-in the app picks from those the bundle carries, neither the
+        # runner's Qt nor a platform chosen for it.
         with open(os.path.join(self.state, "snapshot-env")) as handle:
             self.assertEqual(handle.read().splitlines(),
-                             ["QT_PLUGIN_PATH=<unset>", "QT_QPA_PLATFORM=cocoa"])
+                             ["QT_PLUGIN_PATH=<unset>", "QT_QPA_PLATFORM=<unset>"])
+        self.assertIn("platform plug-ins in the image: libqcocoa.dylib", self.result.stdout)
 
     def test_libraries_of_every_mach_o_file_are_read_the_app_included(self):
         read = {}

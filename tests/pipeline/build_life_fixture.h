@@ -26,6 +26,7 @@
 #include "pipeline/pipeline.h"
 #include "platform/bundle.h"
 #include "platform/system_tools.h"
+#include "tests/support/accounts.h"
 #include "tests/support/test_support.h"
 
 extern char** environ;
@@ -171,8 +172,8 @@ class BuildLife : public ::testing::Test {
                   const std::map<std::string, std::string>& extra = {}, bool asNobody = false) {
     std::vector<std::string> args;
     if (asNobody && geteuid() == 0) {
-      args = {"/usr/bin/setpriv", "--reuid=" + std::to_string(kNobody),
-              "--regid=" + std::to_string(kNobody), "--clear-groups", "--"};
+      args = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody().uid),
+              "--regid=" + std::to_string(nobody().gid), "--clear-groups", "--"};
     }
     if (ignoringSigchld) {
       args.insert(args.end(),
@@ -242,8 +243,13 @@ class BuildLife : public ::testing::Test {
     return finished_;
   }
 
-  // The user a test runs the installer as when a folder's mode must bar it.
-  static constexpr uid_t kNobody = 65534;
+  // The user a test runs the installer as when a folder's mode must bar it;
+  // the system's own (a system without one fails the test that asks).
+  static test::Account nobody() {
+    static const std::optional<test::Account> account = test::NobodyAccount();
+    if (!account) ADD_FAILURE() << "the system has no nobody account";
+    return account.value_or(test::Account{});
+  }
 
   TempDir bundleRoot_, home_, state_;
   test::ScopedHome scopedHome_{home_.path()};

@@ -290,7 +290,7 @@ TEST_F(BuildLife, UnlockableFolderRefusesTheBuild) {
   // The installer runs as a user whom the modes bar (root reads any folder).
   auto giveAway = [](const std::string& path) {
     if (geteuid() == 0) {
-      EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+      EXPECT_EQ(chown(path.c_str(), nobody().uid, nobody().gid), 0) << path;
     }
   };
   // The build tree may lie in a folder only its owner can enter (a clone in

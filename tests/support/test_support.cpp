@@ -1,6 +1,4 @@
 // Helpers shared by every test program: temporary folders, files, HOME.
-#include <grp.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +13,8 @@
 #include <utility>
 
 #include "tests/support/test_support.h"
+
+#include "tests/support/accounts.h"
 
 namespace vlmr::test {
 
@@ -114,12 +114,9 @@ std::vector<std::string> TreeListing(const std::string& root) {
 }
 
 std::string InChildAsOrdinaryUser(const std::function<std::string()>& check) {
-  // Looked up before the fork: the child only switches and runs. The number
-  // differs between systems (65534 here, -2 on the Mac).
-  const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
-  if (getuid() == 0 && nobody == nullptr) return "no user named nobody";
-  const uid_t uid = nobody != nullptr ? nobody->pw_uid : getuid();
-  const gid_t gid = nobody != nullptr ? nobody->pw_gid : getgid();
+  // Looked up before the fork: the child only switches and runs.
+  const std::optional<Account> nobody = getuid() == 0 ? NobodyAccount() : std::nullopt;
+  if (getuid() == 0 && !nobody) return "no user named nobody";
   int fds[2];
   if (pipe(fds) != 0) return "no pipe";
   const pid_t child = fork();
@@ -127,7 +124,7 @@ std::string InChildAsOrdinaryUser(const std::function<std::string()>& check) {
   if (child == 0) {
     close(fds[0]);
     std::string verdict;
-    if (nobody != nullptr && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+    if (nobody && !BecomeAccount(*nobody)) {
       verdict = "could not become nobody";
     } else {
       verdict = check();

@@ -25,6 +25,7 @@
 #include "components/palette.h"
 #include "components/surfaces.h"
 #include "window/installer_controller.h"
+#include "window/main_menu.h"
 #include "window_support.h"
 
 using namespace vlmr;
@@ -134,40 +135,38 @@ class FlowsTest : public QObject {
     QCOMPARE(page->geometry(), content->rect());
     QVERIFY(FindByText<ButtonBase>(page, primary) != nullptr);
 
-    // The app's menu: About, a separator, Quit on the platform's Quit shortcut;
-    // then the Window menu.
-    const QList<QAction*> menus = controller.window()->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    const QList<QAction*> items = menus.first()->menu()->actions();
-    QCOMPARE(items.size(), 3);
-    QCOMPARE(items[0]->text(), "About Velmora 3000 Installer");
-    QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2]->text(), "Quit Velmora 3000 Installer");
-    QCOMPARE(items[2]->shortcut(), QKeySequence(QKeySequence::Quit));
+    // The bar is where the system holds it: in the window, or apart from every
+    // window (the Mac's global bar; VLMR_MENU_BAR=global on Linux).
+    QMenuBar* bar = controller.menuBar();
+    QVERIFY(bar != nullptr);
+    const bool inWindow = ThisMenuBarPlace() == MenuBarPlace::InWindow;
+    QCOMPARE(bar->parentWidget() == controller.window(), inWindow);
+    QCOMPARE(controller.window()->menuWidget() == bar, inWindow);
+    // The system's menus (main_menu_test has each system's items).
+    QCOMPARE(test::MenuListing(*bar), test::MenuListing(*MakeMainMenu(ThisMenuSystem(), {})));
   }
 
-  // The Window menu: Minimize on Command-M, Close on Command-W, and Close ends
-  // the window the way its close button does, quitting the application.
+  // Minimize on Command-M and Close on Command-W, wherever the system puts
+  // them; Close ends the window the way its close button does, quitting the
+  // application.
   void windowMenuMinimizesAndCloses() {
     test::Sandbox sandbox;
     InstallerController controller;
     test::LaunchChecked(controller);
-    const QList<QAction*> menus = controller.window()->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[1]->text(), "Window");
-    const QList<QAction*> items = menus[1]->menu()->actions();
-    QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0]->text(), "Minimize");
-    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    QCOMPARE(items[1]->text(), "Close");
-    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction* minimize =
+        test::MenuItemWithKeys(*controller.menuBar(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QAction* close =
+        test::MenuItemWithKeys(*controller.menuBar(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QVERIFY(minimize != nullptr && close != nullptr);
+    QCOMPARE(minimize->text(), "Minimize");
+    QCOMPARE(close->text(), "Close");
 
-    items[0]->trigger();
+    minimize->trigger();
     QTRY_VERIFY(controller.window()->windowState() & Qt::WindowMinimized);
     controller.window()->showNormal();
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, items[1], &QAction::trigger);
+    QTimer::singleShot(0, close, &QAction::trigger);
     QTimer::singleShot(8000, qApp, &QCoreApplication::quit);  // bounds a Close that did nothing
     QElapsedTimer timer;
     timer.start();
@@ -207,8 +206,8 @@ class FlowsTest : public QObject {
     QVERIFY2(clock.elapsed() < 700, "Check again waited for the probe");
     QCOMPARE(PageOf<WelcomePage>(controller)->hint(), "Checking again…");
     QVERIFY(!again->isEnabled());
-    QVERIFY(
-        !FindByText<ButtonBase>(CurrentPage(controller), "Install Command Line Tools")->isEnabled());
+    QVERIFY(!FindByText<ButtonBase>(CurrentPage(controller), "Install Command Line Tools")
+                 ->isEnabled());
     again->click();  // disabled, and one check at a time anyway
     QTRY_VERIFY_WITH_TIMEOUT(!controller.prerequisiteCheckRunning(), 10000);
     QCOMPARE(CountStarting(sandbox.logEvents(), "prerequisites: missing"), 2);

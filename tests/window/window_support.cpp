@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTest>
 #include <QTextStream>
@@ -123,6 +125,33 @@ bool Click(InstallerController& controller, const QString& title) {
   if (button == nullptr) return false;
   button->click();
   return true;
+}
+
+QStringList MenuListing(const QMenuBar& bar) {
+  const QMetaEnum roles = QMetaEnum::fromType<QAction::MenuRole>();
+  QStringList rows;
+  for (const QAction* menuAction : bar.actions()) {
+    rows << menuAction->text();
+    if (menuAction->menu() == nullptr) continue;
+    for (const QAction* item : menuAction->menu()->actions()) {
+      rows << (item->isSeparator()
+                   ? QStringLiteral("  ----")
+                   : QStringLiteral("  %1 | %2 | %3")
+                         .arg(item->text(), QLatin1String(roles.valueToKey(item->menuRole())),
+                              item->shortcut().toString(QKeySequence::PortableText)));
+    }
+  }
+  return rows;
+}
+
+QAction* MenuItemWithKeys(const QMenuBar& bar, const QKeySequence& keys) {
+  for (const QAction* menuAction : bar.actions()) {
+    if (menuAction->menu() == nullptr) continue;
+    for (QAction* item : menuAction->menu()->actions()) {
+      if (!item->isSeparator() && item->shortcut() == keys) return item;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace vlmr::test

@@ -3,8 +3,11 @@
 // A sandbox for window tests: a temporary home (so the installer log is ours),
 // an empty bundle, fake tools, and the main queue bound to Qt's loop.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QMenuBar>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
@@ -60,7 +63,8 @@ class Sandbox {
   SystemTools tools_;
 };
 
-/// Writes a sparse file of `size` bytes starting with `head` (test::WriteSparseFile for Qt's strings).
+/// Writes a sparse file of `size` bytes starting with `head` (test::WriteSparseFile for Qt's
+/// strings).
 inline void WriteSparseFile(const QString& path, qint64 size, const QByteArray& head) {
   WriteSparseFile(path.toStdString(), static_cast<uint64_t>(size), head.toStdString());
 }
@@ -138,5 +142,12 @@ void ReadyToBuild(InstallerController& controller, const QString& installer);
 
 /// Clicks the button titled `title` on the page on screen; false when there is none.
 bool Click(InstallerController& controller, const QString& title);
+
+/// A menu bar as rows: each menu's title, then its items as "  text | role |
+/// keys" (keys in portable text) and separators as "  ----".
+QStringList MenuListing(const QMenuBar& bar);
+
+/// The item of `bar` whose shortcut is `keys`, in whichever menu, or none.
+QAction* MenuItemWithKeys(const QMenuBar& bar, const QKeySequence& keys);
 
 }  // namespace vlmr::test
