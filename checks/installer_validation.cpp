@@ -100,8 +100,9 @@ bool InstallerValidator::validateInstaller(const std::string& path, InstallerAcc
     if (error != nullptr) *error = {Message(sentence)};
     return false;
   };
-  auto accept = [accepted](Message summary, bool known) {
-    if (accepted != nullptr) *accepted = InstallerAcceptance{std::move(summary), known};
+  std::optional<std::string> digest;
+  auto accept = [accepted, &digest](Message summary, bool known) {
+    if (accepted != nullptr) *accepted = InstallerAcceptance{std::move(summary), known, digest};
     return true;
   };
   if (path.empty()) return reject(kUnreadable);
@@ -113,7 +114,7 @@ bool InstallerValidator::validateInstaller(const std::string& path, InstallerAcc
 
   // Hashed in process, in large blocks: as fast as the disk reads, where the
   // shasum tool took several times as long for the same digest.
-  std::optional<std::string> digest = digest_ ? digest_(path) : DefaultDigest(path, cancel);
+  digest = digest_ ? digest_(path) : DefaultDigest(path, cancel);
   // A stopped hash has no digest; that must not read as an unknown build.
   if (cancel.cancelled()) return reject(kCheckStopped);
   const bool known = IsKnownInstallerDigest(knownListPath(), digest);

@@ -45,6 +45,8 @@ struct InstallerAcceptance {
   Message summary;
   /// Its digest is on the known list.
   bool known = false;
+  /// Its content's SHA-256, as hashed for the check.
+  std::optional<std::string> digest;
 };
 
 /// The SHA-256 of a file as 64 lower-case hexadecimal digits, or nothing when

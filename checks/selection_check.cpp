@@ -18,7 +18,7 @@ SelectionVerdict CheckSelection(const std::string& path, const InstallerValidato
   if (Error noRoom; !CheckBuildSpace(buildFolders, &noRoom, measure)) {
     return {false, noRoom.message};
   }
-  return {true, accepted.summary};
+  return {true, accepted.summary, accepted.digest};
 }
 
 }  // namespace vlmr

@@ -14,6 +14,8 @@ struct SelectionVerdict {
   bool usable = false;
   /// The verdict line (red when not usable), also logged as the installer check.
   Message summary;
+  /// A usable file's SHA-256, as hashed for the check.
+  std::optional<std::string> digest;
 };
 
 /// Everything the installer page checks about a selection, in order: a near

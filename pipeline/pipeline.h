@@ -55,6 +55,12 @@ class Pipeline : public std::enable_shared_from_this<Pipeline> {
 
   /// What this build was asked to do.
   const BuildRequest& request() const { return request_; }
+
+  /// The installer, found to be the file that was checked although its change
+  /// time alone moved, is taken as it is now (`identity`): the last look
+  /// before the script compares with this one. Call before `prepareSources`,
+  /// on its thread.
+  void takeInstallerAs(const FileIdentity& identity) { installerNow_ = identity; }
   /// The bundle's tool folders this build hands to the script.
   const BundledTools& tools() const { return tools_; }
 
@@ -124,6 +130,7 @@ class Pipeline : public std::enable_shared_from_this<Pipeline> {
                          std::shared_ptr<ReaderControl> control);
 
   const BuildRequest request_;
+  std::optional<FileIdentity> installerNow_;
   const BuildEvents events_;
   const BundledTools tools_;
   BuildReport report_;

@@ -80,8 +80,9 @@ bool Pipeline::prepareSources() {
   // Last before the script would read it: a file replaced or rewritten since
   // it was checked is refused, not built unseen.
   auto ready = [this, &fail](const std::string& sourcesDir) {
-    if (request_.installerIdentity &&
-        IdentityOfFileAt(request_.installer) != request_.installerIdentity) {
+    const std::optional<FileIdentity>& checked =
+        installerNow_ ? installerNow_ : request_.installerIdentity;
+    if (checked && IdentityOfFileAt(request_.installer) != checked) {
       sourcesLock_.release();
       return fail({Message(kInstallerChanged)});
     }

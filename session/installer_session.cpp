@@ -14,13 +14,16 @@ uint64_t InstallerSession::select(const std::string& path) {
   selection_.verdict = Message(kCheckingSelection, {FileName{LastPathComponent(path)}});
   selection_.usable = false;
   selection_.identity.reset();
+  selection_.digest.reset();
   return selection_.generation;
 }
 
 bool InstallerSession::applyVerdict(uint64_t generation, const Message& summary, bool usable,
-                                    std::optional<FileIdentity> identity) {
+                                    std::optional<FileIdentity> identity,
+                                    std::optional<std::string> digest) {
   if (generation != selection_.generation) return false;
   selection_.identity = std::move(identity);
+  selection_.digest = std::move(digest);
   selection_.verdict = summary;
   selection_.verdictIsError = !usable;
   selection_.usable = usable;

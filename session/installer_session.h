@@ -27,6 +27,8 @@ struct InstallerSelection {
   bool usable = false;
   /// The file as its check found it; a build refuses it once it differs.
   std::optional<FileIdentity> identity;
+  /// Its content's SHA-256 as the check hashed it.
+  std::optional<std::string> digest;
 };
 
 /// Where the build is.
@@ -65,15 +67,18 @@ class InstallerSession {
   /// disables "Build". Returns the generation to hand back with the verdict.
   uint64_t select(const std::string& path);
   /// The check of selection `generation` ended, having found the file as
-  /// `identity` says. A stale verdict (a later selection, even of the same
-  /// file, has been made) is refused: false.
+  /// `identity` says, with `digest` its content's. A stale verdict (a later
+  /// selection, even of the same file, has been made) is refused: false.
   bool applyVerdict(uint64_t generation, const Message& summary, bool usable,
-                    std::optional<FileIdentity> identity = std::nullopt);
+                    std::optional<FileIdentity> identity = std::nullopt,
+                    std::optional<std::string> digest = std::nullopt);
 
   /// The build phase.
   BuildPhase buildPhase() const { return phase_; }
-  /// A build may start: a file is selected and none runs.
-  bool canStartBuild() const { return !selection_.path.empty() && phase_ == BuildPhase::Idle; }
+  /// A build may start: a file is selected, its check said usable, and none runs.
+  bool canStartBuild() const {
+    return !selection_.path.empty() && selection_.usable && phase_ == BuildPhase::Idle;
+  }
   /// A build started, logging to `logPath`.
   void buildStarted(std::string logPath);
   /// Cancel was pressed while a build runs.

@@ -530,7 +530,7 @@
     <name>StartFailure</name>
     <message>
         <source>The window cannot open: %1</source>
-        <translation>ウインドウを開けません: %1</translation>
+        <translation>ウインドウを開けません（%1）。</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@ void BuildCoordinator::beginBuild() {
   if (!session_.canStartBuild() || run_ != nullptr) return;
   const std::string stageDir = AppFolders::Current().stage();
   const InstallerSelection& selection = session_.selection();
-  auto* run = new BuildRun(selection.path, stageDir, selection.identity, this);
+  auto* run = new BuildRun(selection.path, stageDir, selection.identity, selection.digest, this);
   if (clock_) run->setClock(clock_);
   run_ = run;
   AppendInstallerLog("build start: out " + stageDir);

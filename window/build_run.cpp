@@ -12,6 +12,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "checks/checked_file.h"
 #include "pipeline/build_event_relay.h"
 #include "pipeline/pipeline.h"
 #include "platform/queues.h"
@@ -48,8 +49,9 @@ QString ShownLine(const BuildOutputLine& event) {
 }  // namespace
 
 BuildRun::BuildRun(const std::string& installerPath, const std::string& stageDir,
-                   std::optional<FileIdentity> installerIdentity, QObject* parent)
-    : QObject(parent) {
+                   std::optional<FileIdentity> installerIdentity,
+                   std::optional<std::string> installerDigest, QObject* parent)
+    : QObject(parent), installerDigest_(std::move(installerDigest)) {
   pipeline_ = Pipeline::Create(BuildRequest{installerPath, stageDir, std::nullopt,
                                             BuildRequest::Mode::Live, installerIdentity},
                                relayedEvents());
@@ -116,7 +118,16 @@ void BuildRun::start() {
         static_cast<int64_t>(weak->lastTimings_->stageSeconds.size()));
   });
   std::shared_ptr<Pipeline> build = pipeline_;
-  RunInBackground([build, weak] {
+  RunInBackground([build, weak, digest = installerDigest_] {
+    // The system may have moved the file's change time alone since its check
+    // (an extended attribute): the content decides whether it is the same.
+    const BuildRequest& request = build->request();
+    if (request.installerIdentity) {
+      if (std::optional<FileIdentity> now =
+              StillTheCheckedFile(request.installer, *request.installerIdentity, digest)) {
+        build->takeInstallerAs(*now);
+      }
+    }
     // A failure is repeated by the run, on the main thread.
     build->prepareSources();
     RunOnMain([weak] {

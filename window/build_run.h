@@ -28,9 +28,12 @@ class BuildRun : public QObject {
  public:
   /// A run of the bundled build for `installerPath` into `stageDir`; nothing
   /// happens before start(). With `installerIdentity` (the file as it was
-  /// checked) a file changed since then is refused.
+  /// checked) a file changed since then is refused; `installerDigest`, its
+  /// content's SHA-256 as checked, tells a file whose change time alone moved
+  /// from a changed one.
   BuildRun(const std::string& installerPath, const std::string& stageDir,
-           std::optional<FileIdentity> installerIdentity = std::nullopt, QObject* parent = nullptr);
+           std::optional<FileIdentity> installerIdentity = std::nullopt,
+           std::optional<std::string> installerDigest = std::nullopt, QObject* parent = nullptr);
   ~BuildRun() override;
 
   /// Prepares the sources in the background, then starts the script.
@@ -76,6 +79,7 @@ class BuildRun : public QObject {
 
   std::shared_ptr<BuildEventRelay> relay_;
   std::shared_ptr<Pipeline> pipeline_;
+  std::optional<std::string> installerDigest_;
   // Set once the run has reported its end; later reports are dropped.
   bool ended_ = false;
   Clock clock_ = SteadySeconds;

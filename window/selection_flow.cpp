@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "checks/checked_file.h"
 #include "checks/installer_validation.h"
 #include "checks/selection_check.h"
 #include "pipeline/pipeline.h"
@@ -83,15 +84,20 @@ void SelectionFlow::useInstaller(const std::string& path) {
     const AppFolders folders = AppFolders::Current();
     // The file as it was before its check: the build takes it only as it was
     // checked, and one changed while it was read has no verdict to rely on.
-    const std::optional<FileIdentity> identity = IdentityOfFileAt(path);
+    std::optional<FileIdentity> identity = IdentityOfFileAt(path);
     SelectionVerdict verdict = CheckSelection(
         path, InstallerValidator(), {folders.sources(), folders.stage()}, measure, cancel);
-    if (verdict.usable && (!identity || IdentityOfFileAt(path) != identity)) {
-      verdict = {false, Message(kInstallerChanged)};
+    if (verdict.usable) {
+      // Its change time alone may move meanwhile (the system adds an
+      // attribute): the content decides then.
+      identity = identity ? StillTheCheckedFile(path, *identity, verdict.digest) : std::nullopt;
+      if (!identity) verdict = {false, Message(kInstallerChanged), std::nullopt};
     }
-    RunOnMain([weak, selection, summary = verdict.summary, usable = verdict.usable, identity] {
+    RunOnMain([weak, selection, summary = verdict.summary, usable = verdict.usable, identity,
+               digest = verdict.digest] {
       // A later selection, even of the same file, has taken over: drop this one.
-      if (weak == nullptr || !weak->session_.applyVerdict(selection, summary, usable, identity)) {
+      if (weak == nullptr ||
+          !weak->session_.applyVerdict(selection, summary, usable, identity, digest)) {
         return;
       }
       if (auto* page = weak->pages_.pageAs<InstallerPage>()) {

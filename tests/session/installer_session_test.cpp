@@ -146,6 +146,30 @@ TEST(InstallerSessionTest, TransitionsLeaveTheWindowInTheRightState) {
   }
 }
 
+// Build is refused for a file whose check has not said usable, not only by
+// the disabled button: a stale click or a menu key must not build it.
+TEST(InstallerSessionTest, OnlyAFileCheckedUsableCanBeBuilt) {
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    bool canStart;
+  } rows[] = {
+      {"nothing chosen", {}, false},
+      {"checking", {Select("/d/a.exe")}, false},
+      {"rejected", {Select("/d/a.exe"), Verdict(0, "too small", false)}, false},
+      {"usable", {Select("/d/a.exe"), Verdict(0, "ok", true)}, true},
+      {"usable, then another being checked",
+       {Select("/d/a.exe"), Verdict(0, "ok", true), Select("/d/b.exe")},
+       false},
+      {"building", {Select("/d/a.exe"), Verdict(0, "ok", true), Start()}, false},
+  };
+  for (const auto& row : rows) {
+    InstallerSession session;
+    for (const Step& step : row.steps) step(session);
+    EXPECT_EQ(session.canStartBuild(), row.canStart) << row.name;
+  }
+}
+
 // Done only for status 0 with an existing app folder, judged before a
 // cancellation; the installer page after a cancel; the error page otherwise,
 // with the first text there is: the start failure, the script's error, the

@@ -384,10 +384,13 @@ class BuildFlowTest : public QObject {
     QVERIFY(shown.contains("red"));
     QVERIFY(shown.contains("100%"));
     QVERIFY(shown.contains("windows"));
-    const QString cut = QString(4096, 'x') + " … [a line of 1 MB, cut here; the installer log has all of it]";
-    // Delivered in pieces of 1 MiB (the last one shorter), each cut for the view.
-    QCOMPARE(shown.count(cut), 3);
-    QVERIFY(sandbox.logText().contains(QString(100000, 'x')));
+    // Shown once, by its start and its size as it is (it was three lines "of
+    // 1 MB" each); the log keeps it as the one line it was.
+    const QString cut =
+        QString(4096, 'x') + " … [a line of 2.9 MB, cut here; the installer log has all of it]";
+    QCOMPARE(shown.count(cut), 1);
+    QCOMPARE(shown.filter(QString(4096, 'x')).size(), 1);
+    QVERIFY(sandbox.logText().contains("\n" + QString(3000000, 'x') + "\n"));
     QVERIFY(sandbox.logText().contains("10%\r50%\r100%"));
   }
 
