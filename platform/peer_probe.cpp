@@ -66,12 +66,13 @@ PeerAnswer Ask(std::string_view path, bool abstract, std::string_view hello,
       return PeerAnswer::Refused;
     }
   }
-#if defined(MSG_NOSIGNAL)
-  constexpr int kSendFlags = MSG_NOSIGNAL;
-#else
+  // A peer that leaves at once must not raise SIGPIPE in the installer.
+#if defined(__APPLE__)
   constexpr int kSendFlags = 0;
   int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
+#else
+  constexpr int kSendFlags = MSG_NOSIGNAL;
 #endif
   size_t sent = 0;
   while (sent < hello.size() && answer == PeerAnswer::Silent) {
