@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
   std::printf("bus daemon started for the display: installer %d of %d runs, bare Qt window %d\n",
               busOurs, runs, busBare);
   std::printf("ratios: first paint, then idle memory\n");
-  PrintRatio(Median(paintOurs) / Median(paintBare), 1.15);
-  PrintRatio(Median(memOurs) / Median(memBare), 1.25);
+  PrintRatio(Median(paintOurs) / Median(paintBare), 1.0);
+  PrintRatio(Median(memOurs) / Median(memBare), 1.10);
   return 0;
 }

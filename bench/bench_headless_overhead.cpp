@@ -88,6 +88,6 @@ int main() {
   RunSampled({executable, "--cli", "--installer", sample, "--out", scratch / "demo-out"}, &peakKiB);
   std::printf("peak resident memory of a --cli demo run: %.1f MB (goal <= 20 MB)\n",
               peakKiB / 1024.0);
-  PrintRatio(ratio, 1.06);
+  PrintRatio(ratio, 1.04);
   return 0;
 }

@@ -76,6 +76,6 @@ int main() {
   std::printf("resident memory at start %.1f MB; peak %.1f MB; growth %.1f MB (goal < 16 MB)\n",
               rssBefore / 1024.0, peakAfter / 1024.0,
               (peakAfter - std::max(rssBefore, peakBefore)) / 1024.0);
-  PrintRatio(best / bestReference, 3);
+  PrintRatio(best / bestReference, 1.5);
   return 0;
 }

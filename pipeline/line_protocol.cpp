@@ -1,5 +1,6 @@
 #include "pipeline/line_protocol.h"
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -45,6 +46,8 @@ int64_t IntegerValue(std::string_view text) {
 }
 
 std::string_view AsTerminalLeavesIt(std::string_view line) {
+  // Most lines hold no carriage return: one fast forward scan says so.
+  if (line.empty() || std::memchr(line.data(), '\r', line.size()) == nullptr) return line;
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (const size_t redraw = line.rfind('\r'); redraw != std::string_view::npos) {
     line.remove_prefix(redraw + 1);
