@@ -26,9 +26,12 @@ namespace {
 struct SpawnSetup {
   posix_spawn_file_actions_t actions{};
   posix_spawnattr_t attributes{};
+  int failure = 0;  // of the initialisations
   SpawnSetup() {
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
+    failure = posix_spawn_file_actions_init(&actions);
+    if (const int attributesFailure = posix_spawnattr_init(&attributes); failure == 0) {
+      failure = attributesFailure;
+    }
   }
   ~SpawnSetup() {
     posix_spawn_file_actions_destroy(&actions);
@@ -45,37 +48,46 @@ std::vector<int> RaisedCopies(const std::vector<int>& passed) {
   return copies;
 }
 
-void PrepareStreams(SpawnSetup& setup, const TaskSpec& launch, const std::vector<int>& passed,
-                    bool ownGroup) {
+// Returns 0, or the error of the first action or attribute that could not be
+// set: a child started without one would run with the wrong streams.
+int PrepareStreams(SpawnSetup& setup, const TaskSpec& launch, const std::vector<int>& passed,
+                   bool ownGroup) {
+  int failure = 0;
+  auto check = [&failure](int result) {
+    if (failure == 0 && result != 0) failure = result;
+  };
   if (!launch.inheritStdin) {
-    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    check(posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0));
   }
   if (!launch.workingDirectory.empty()) {
-    posix_spawn_file_actions_addchdir_np(&setup.actions, launch.workingDirectory.c_str());
+    check(posix_spawn_file_actions_addchdir_np(&setup.actions, launch.workingDirectory.c_str()));
   }
-  if (launch.stdoutFd >= 0) posix_spawn_file_actions_adddup2(&setup.actions, launch.stdoutFd, 1);
-  if (launch.stderrFd >= 0) posix_spawn_file_actions_adddup2(&setup.actions, launch.stderrFd, 2);
+  if (launch.stdoutFd >= 0)
+    check(posix_spawn_file_actions_adddup2(&setup.actions, launch.stdoutFd, 1));
+  if (launch.stderrFd >= 0)
+    check(posix_spawn_file_actions_adddup2(&setup.actions, launch.stderrFd, 2));
   for (size_t i = 0; i < passed.size(); ++i) {
-    posix_spawn_file_actions_adddup2(&setup.actions, passed[i], 3 + static_cast<int>(i));
+    check(posix_spawn_file_actions_adddup2(&setup.actions, passed[i], 3 + static_cast<int>(i)));
   }
 #if defined(__APPLE__)
   // With POSIX_SPAWN_CLOEXEC_DEFAULT (set below) everything not named here,
   // or placed by a dup2 above, is closed in the child.
   for (int fd = launch.inheritStdin ? 0 : 1; fd <= 2; ++fd) {
-    posix_spawn_file_actions_addinherit_np(&setup.actions, fd);
+    check(posix_spawn_file_actions_addinherit_np(&setup.actions, fd));
   }
 #else
   // Descriptors the installer itself inherited without close-on-exec must not
   // leak into the child either.
-  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3 + static_cast<int>(passed.size()));
+  check(posix_spawn_file_actions_addclosefrom_np(&setup.actions,
+                                                 3 + static_cast<int>(passed.size())));
 #endif
   // The child starts with default signal handling and an empty mask, whatever
   // the installer's own threads have blocked or ignored.
   sigset_t all, none;
   sigfillset(&all);
   sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&setup.attributes, &all);
-  posix_spawnattr_setsigmask(&setup.attributes, &none);
+  check(posix_spawnattr_setsigdefault(&setup.attributes, &all));
+  check(posix_spawnattr_setsigmask(&setup.attributes, &none));
   short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
 #if defined(POSIX_SPAWN_SETSID)
   // A session leader leads its group too, and may not be moved to another.
@@ -89,13 +101,14 @@ void PrepareStreams(SpawnSetup& setup, const TaskSpec& launch, const std::vector
   if (launch.ownSession) ownGroup = true;
 #endif
   if (ownGroup) {
-    posix_spawnattr_setpgroup(&setup.attributes, 0);
+    check(posix_spawnattr_setpgroup(&setup.attributes, 0));
     flags |= POSIX_SPAWN_SETPGROUP;
   }
 #if defined(__APPLE__)
   flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
 #endif
-  posix_spawnattr_setflags(&setup.attributes, flags);
+  check(posix_spawnattr_setflags(&setup.attributes, flags));
+  return failure;
 }
 
 // Whether a waitid report is the child's end: it exited, was killed or
@@ -127,9 +140,10 @@ int SpawnChild(const std::string& program, std::vector<std::string> arguments,
   }
   if (rc == 0) {
     SpawnSetup setup;
-    PrepareStreams(setup, launch, copies, ownGroup);
-    rc = posix_spawn(pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
-                     launch.environment ? envp.data() : environ);
+    rc = setup.failure != 0 ? setup.failure : PrepareStreams(setup, launch, copies, ownGroup);
+    if (rc == 0)
+      rc = posix_spawn(pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),
+                       launch.environment ? envp.data() : environ);
     if (rc == 0) NoteSpawnedChild(*pid);
   }
   for (int fd : copies) {

@@ -135,20 +135,29 @@ QString Shown(const Message& message) {
                                   message.count() ? static_cast<int>(*message.count()) : -1);
   QStringList values;
   for (const MessageArg& arg : message.args()) values << ShownArg(arg);
-  // Filled in one call, so a place inside a value (a file named "%2") stays as it is.
-  switch (values.size()) {
-    case 0:
-      return translated;
-    case 1:
-      return translated.arg(values[0]);
-    case 2:
-      return translated.arg(values[0], values[1]);
-    case 3:
-      return translated.arg(values[0], values[1], values[2]);
-    default:
-      // No sentence of ours takes more than four values.
-      return translated.arg(values[0], values[1], values[2], values[3]);
+  return FilledPlaces(translated, values);
+}
+
+QString FilledPlaces(const QString& text, const QStringList& values) {
+  if (values.isEmpty()) return text;
+  // One pass over the text, so a place inside a value (a file named "%2")
+  // stays as it is; "%k" takes the k-th value wherever the language puts it.
+  QString filled;
+  filled.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
+        text[i + 1] <= QLatin1Char('9')) {
+      const qsizetype place = text[i + 1].unicode() - '1';
+      if (place < values.size()) {
+        filled += values[place];
+        ++i;
+        continue;
+      }
+    }
+    filled += c;
   }
+  return filled;
 }
 
 QString Shown(MessageText text) {

@@ -42,6 +42,11 @@ QString BundledCatalogueDir();
 /// Verbatim words stay as they are.
 QString Shown(const Message& message);
 
+/// `text` with "%1" to "%9" filled with `values` in one pass: "%k" takes the
+/// k-th value, as many as there are; a place without a value, and a place
+/// inside a value, stay as they are.
+QString FilledPlaces(const QString& text, const QStringList& values);
+
 /// A marked text without values in the current language.
 QString Shown(MessageText text);
 

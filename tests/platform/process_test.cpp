@@ -41,6 +41,25 @@ TEST(Process, StandardInputIsTheNullDeviceUnlessInherited) {
   close(saved);
 }
 
+// A stream that cannot be given to the child (a descriptor past the
+// system's limit) fails the launch: the child used to start with the
+// installer's own stream in its place.
+TEST(Process, AStreamThatCannotBeGivenFailsTheLaunch) {
+  TempDir dir;
+  const std::string ran = dir / "ran";
+  TaskSpec launch;
+  launch.executable = "/bin/sh";
+  launch.arguments = {"-c", "echo x > '" + ran + "'"};
+  launch.stdoutFd = 1 << 30;
+  Process process(std::move(launch));
+  Error error;
+  EXPECT_FALSE(process.launch(&error));
+  EXPECT_NE(error.message.english().find("Could not launch /bin/sh"), std::string::npos)
+      << error.message.english();
+  EXPECT_EQ(process.pid(), 0);
+  EXPECT_FALSE(test::ReadFile(ran) == "x\n");
+}
+
 TEST(Process, StoppedChildIsStillRunningAndCanBeSignalled) {
   // A child that stops itself has not ended: the wait must not return for the
   // stop (nor for the continue), and while it waits, asking whether the child

@@ -171,6 +171,13 @@ class LocalizationTest : public QObject {
     const std::string script = "The installer does not contain Apps/SC3U.exe.";
     QCOMPARE(Shown(Message::Verbatim(script)), QString::fromStdString(script));
     QCoreApplication::removeTranslator(&fixed);
+    // Every value fills its place, however many there are (the fifth and
+    // later were dropped), in the translation's order.
+    QCOMPARE(Shown(Message(VLMR_TRANSLATABLE("Test", "%6 %1 %2 %3 %4 %5 %7"),
+                           {"a", "b", "c", "d", "e", "f"})),
+             QStringLiteral("f a b c d e %7"));
+    QCOMPARE(FilledPlaces(QStringLiteral("%2, then %1"), {QStringLiteral("%2"), QStringLiteral("x")}),
+             QStringLiteral("x, then %2"));
   }
 
   // The cause of a failure the system reports reads in the page's language:
