@@ -30,10 +30,6 @@ TEST_F(BuildLife, EveryEndingEndsInTimeWithTheRightOutcome) {
        record + "exit 3\n", 0, false, 3},
       {"Ctrl-C on the headless build", Drive::CliSignalled, termIgnoringChild, SIGINT, true,
        SIGINT},
-      {"Ctrl-C on the headless build with a setsid descendant", Drive::CliSignalled,
-       setsidDescendant + " sleep 60\n", SIGINT, true, SIGINT},
-      {"Ctrl-\\ on the headless build with a setsid descendant", Drive::CliSignalled,
-       setsidDescendant + " sleep 60\n", SIGQUIT, true, SIGQUIT},
       {"Cancel with a child ignoring TERM after its shell exits", Drive::Cancel,
        termIgnoringChild, 0, false, SIGTERM},
       {"quit with a setsid descendant, the script still running", Drive::Quit,
@@ -41,9 +37,15 @@ TEST_F(BuildLife, EveryEndingEndsInTimeWithTheRightOutcome) {
       {"Cancel with a setsid descendant, the script still running", Drive::Cancel,
        setsidDescendant + " sleep 60\n", 0, false, SIGTERM},
 #if defined(__linux__)
-      // The descendant's parent, the script, has ended before anything is
-      // signalled: only a subreaper (Linux) still has it below it. On the Mac
-      // it belongs to launchd by then.
+      // The descendant's parent, the script, ends before the descendant does:
+      // only a subreaper (Linux) still has it below it then; on the Mac it
+      // belongs to launchd. Here the script exits first, or the descendant,
+      // started in the background, ignores SIGINT and SIGQUIT (as a shell
+      // without job control has it) and outlives the script they end.
+      {"Ctrl-C on the headless build with a setsid descendant", Drive::CliSignalled,
+       setsidDescendant + " sleep 60\n", SIGINT, true, SIGINT},
+      {"Ctrl-\\ on the headless build with a setsid descendant", Drive::CliSignalled,
+       setsidDescendant + " sleep 60\n", SIGQUIT, true, SIGQUIT},
       {"a script exiting with a setsid descendant holding the output", Drive::ScriptEnds,
        setsidDescendant + " exit 0\n", 0, false, 0},
       {"a script exiting with a setsid descendant", Drive::ScriptEnds,

@@ -56,8 +56,9 @@ std::vector<ProcessView> ListProcesses() {
 
 std::optional<ProcessView> ViewProcess(pid_t pid) {
   proc_bsdinfo info{};
-  // A zombie is still described (its status says so) until it is reaped.
-  const int size = proc_pidinfo(pid, PROC_PIDTBSDINFO, 0, &info, sizeof info);
+  // A nonzero argument asks for a zombie too, which is then described (its
+  // status says so) until it is reaped; with 0 it would look gone.
+  const int size = proc_pidinfo(pid, PROC_PIDTBSDINFO, 1, &info, sizeof info);
   if (size != static_cast<int>(sizeof info)) return std::nullopt;
   return ProcessView{pid, static_cast<pid_t>(info.pbi_ppid), static_cast<pid_t>(info.pbi_pgid),
                      info.pbi_status == SZOMB};
