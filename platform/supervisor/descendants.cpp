@@ -103,13 +103,15 @@ void BecomeSubreaper() {
 }
 
 void SignalBuild(pid_t group, bool, int signal) {
-  // The script's group, then every process below us, found anew on every
-  // sweep: one that left the group (`setsid`) is reached while its parent
+  // Every process below us, found anew on every sweep, then the script's
+  // group: one that left the group (`setsid`) is reached while its parent
   // lives. Once that parent has ended it belongs to launchd and is out of
-  // reach; signalling on every sweep, from the first signal on, narrows that
-  // window to what a process does before its parent is ended.
-  killpg(group, signal);
+  // reach, so the group, whose members are the parents, is signalled last:
+  // signalled first, a SIGKILL could end a parent before the walk reaches
+  // its child. Signalling on every sweep, from the first signal on, narrows
+  // the window left to what a process does before its parent is ended.
   SignalDescendants(getpid(), signal, group, SystemChildren);
+  killpg(group, signal);
 }
 
 BuildRemains BuildLeft(pid_t group, bool scriptReaped) {

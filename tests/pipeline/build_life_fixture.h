@@ -2,8 +2,8 @@
 
 // What the tests of a build's process life share: the built installer in a
 // bundle of their own, a private home, and ways to see which processes of a
-// build are left and whether its folders are locked. Linux only (/proc).
-#include <dirent.h>
+// build are left and whether its folders are locked. Linux and the Mac; what
+// a case needs of Linux alone is guarded in that case.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,6 +27,7 @@
 #include "platform/bundle.h"
 #include "platform/system_tools.h"
 #include "tests/support/accounts.h"
+#include "tests/support/processes.h"
 #include "tests/support/test_support.h"
 
 extern char** environ;
@@ -43,26 +44,10 @@ using test::TempDir;
 using test::WriteFile;
 
 // Processes of group `pgid` that have not ended (zombies do not count); -1,
-// and a failure, where there is no /proc to see them in.
+// and a failure, where the system lists no process at all.
 int LiveMembers(pid_t pgid) {
-  int live = 0;
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) {
-    ADD_FAILURE() << "/proc is missing: no process of the build can be seen, alive or not";
-    return -1;
-  }
-  while (dirent* entry = readdir(proc)) {
-    std::string stat = ReadFile(std::string("/proc/") + entry->d_name + "/stat");
-    size_t close = stat.rfind(')');
-    if (close == std::string::npos) continue;
-    char state = 0;
-    int ppid = 0, pgrp = 0;
-    if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) == 3 &&
-        pgrp == pgid && state != 'Z') {
-      ++live;
-    }
-  }
-  closedir(proc);
+  int live = test::LiveMembersOf(pgid);
+  if (live < 0) ADD_FAILURE() << "no process is listed: none of the build can be seen, alive or not";
   return live;
 }
 
@@ -75,17 +60,8 @@ bool EventuallyNoLiveMembers(pid_t pgid, std::chrono::seconds bound = 3s) {
   return false;
 }
 
-// true while `pid` is a process that has not ended; a failure where there is
-// no /proc to tell.
-bool Alive(pid_t pid) {
-  if (!fs::is_directory("/proc/self")) {
-    ADD_FAILURE() << "/proc is missing: cannot tell whether process " << pid << " is alive";
-    return true;
-  }
-  std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-  size_t close = stat.rfind(')');
-  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
-}
+// true while `pid` is a process that has not ended.
+bool Alive(pid_t pid) { return test::ProcessAlive(pid); }
 
 // The processes listed in `path` (one id a line) that are still alive.
 std::vector<pid_t> LiveListed(const std::string& path) {
@@ -160,6 +136,9 @@ class BuildLife : public ::testing::Test {
   std::string sourcesDir() const {
     return home_ / "Library/Application Support/Velmora 3000/installer-src/9.9";
   }
+  // Shell words that start the rest of the line in a session of its own,
+  // outside the build's process group (the Mac has no `setsid`).
+  static std::string newSession() { return std::string("'") + VLMR_TEST_NEW_SESSION + "' "; }
   // A new script comes with a new snapshot identifier, so it is unpacked.
   void script(const std::string& body) {
     WriteFile(resources() + "/src/tools/package_app.sh", body, true);
@@ -172,8 +151,13 @@ class BuildLife : public ::testing::Test {
                   const std::map<std::string, std::string>& extra = {}, bool asNobody = false) {
     std::vector<std::string> args;
     if (asNobody && geteuid() == 0) {
+#if defined(__linux__)
       args = {"/usr/bin/setpriv", "--reuid=" + std::to_string(nobody().uid),
               "--regid=" + std::to_string(nobody().gid), "--clear-groups", "--"};
+#else
+      ADD_FAILURE() << "running the installer as nobody needs setpriv, which only Linux has";
+      return 0;
+#endif
     }
     if (ignoringSigchld) {
       args.insert(args.end(),

@@ -17,7 +17,7 @@ TEST_F(BuildLife, EveryEndingEndsInTimeWithTheRightOutcome) {
   const std::string termIgnoringChild =
       record + "(trap '' TERM INT; exec sleep 60) & sleep 60 & echo started; wait\n";
   const std::string setsidDescendant =
-      record + "setsid sleep 60 & echo $! >> '" + strays + "'; echo started;";
+      record + newSession() + "sleep 60 & echo $! >> '" + strays + "'; echo started;";
   struct Case {
     const char* name;
     Drive drive;
@@ -30,22 +30,29 @@ TEST_F(BuildLife, EveryEndingEndsInTimeWithTheRightOutcome) {
        record + "exit 3\n", 0, false, 3},
       {"Ctrl-C on the headless build", Drive::CliSignalled, termIgnoringChild, SIGINT, true,
        SIGINT},
-      {"Ctrl-C on the headless build with a setsid descendant", Drive::CliSignalled,
-       setsidDescendant + " sleep 60\n", SIGINT, true, SIGINT},
-      {"Ctrl-\\ on the headless build with a setsid descendant", Drive::CliSignalled,
-       setsidDescendant + " sleep 60\n", SIGQUIT, true, SIGQUIT},
       {"Cancel with a child ignoring TERM after its shell exits", Drive::Cancel,
        termIgnoringChild, 0, false, SIGTERM},
-      {"a script exiting with a setsid descendant holding the output", Drive::ScriptEnds,
-       setsidDescendant + " exit 0\n", 0, false, 0},
       {"quit with a setsid descendant, the script still running", Drive::Quit,
        setsidDescendant + " sleep 60\n", 0, false, SIGTERM},
       {"Cancel with a setsid descendant, the script still running", Drive::Cancel,
        setsidDescendant + " sleep 60\n", 0, false, SIGTERM},
+#if defined(__linux__)
+      // The descendant's parent, the script, ends before the descendant does:
+      // only a subreaper (Linux) still has it below it then; on the Mac it
+      // belongs to launchd. Here the script exits first, or the descendant,
+      // started in the background, ignores SIGINT and SIGQUIT (as a shell
+      // without job control has it) and outlives the script they end.
+      {"Ctrl-C on the headless build with a setsid descendant", Drive::CliSignalled,
+       setsidDescendant + " sleep 60\n", SIGINT, true, SIGINT},
+      {"Ctrl-\\ on the headless build with a setsid descendant", Drive::CliSignalled,
+       setsidDescendant + " sleep 60\n", SIGQUIT, true, SIGQUIT},
+      {"a script exiting with a setsid descendant holding the output", Drive::ScriptEnds,
+       setsidDescendant + " exit 0\n", 0, false, 0},
       {"a script exiting with a setsid descendant", Drive::ScriptEnds,
-       record + "setsid sleep 60 >/dev/null 2>&1 & echo $! >> '" + strays +
+       record + newSession() + "sleep 60 >/dev/null 2>&1 & echo $! >> '" + strays +
            "'; echo started; exit 0\n",
        0, false, 0},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +119,8 @@ TEST_F(BuildLife, WaitWhoseStatusWasTakenByTheKernelIsNotSuccess) {
   EXPECT_EQ(status, -1);
 }
 
+#if defined(__linux__)
+// Reads the script's ignored signals from /proc/<pid>/status.
 TEST_F(BuildLife, ScriptStartsWithoutSigpipeOrSigxfszIgnored) {
   std::string report = state_ / "report";
   auto pipeline = preparedPipeline("grep SigIgn /proc/$$/status > '" + report +
@@ -128,6 +137,7 @@ TEST_F(BuildLife, ScriptStartsWithoutSigpipeOrSigxfszIgnored) {
   EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << mask;
   EXPECT_EQ(yesStatus, std::to_string(128 + SIGPIPE));  // ended by the signal, quietly
 }
+#endif
 
 // Two builds that would share the sources or the output folder: the second is
 // refused with one sentence, by the window's run and by the headless build,
@@ -234,7 +244,7 @@ TEST_F(BuildLife, KilledInstallerTakesItsBuildAlongAndKeepsItsFoldersUntilThen) 
          // Holds out against SIGTERM, so the group outlives the installer a while.
          "trap '' TERM\n"
          "echo $$ > '" + state_ / "pgid" + "'\n"
-         "setsid sleep 60 & echo $! >> '" + strays + "'\n"
+         + newSession() + "sleep 60 & echo $! >> '" + strays + "'\n"
          "echo started; sleep 60\n");
   pid_t installer = launchCli(state_ / "out");
   pid_t pgid = WaitForNumber(state_ / "pgid");
@@ -282,6 +292,9 @@ TEST_F(BuildLife, KilledInstallerTakesItsBuildAlongAndKeepsItsFoldersUntilThen) 
 // the build with a sentence naming it, for the sources and for the output:
 // an unlocked build could share its folders with another unseen.
 TEST_F(BuildLife, UnlockableFolderRefusesTheBuild) {
+#if !defined(__linux__)
+  if (geteuid() == 0) GTEST_SKIP() << "as root the installer must run as nobody, through setpriv (Linux)";
+#endif
   script("touch '" + state_ / "ran" + "'\n");
   const std::string sourcesFolder = home_ / "Library/Application Support/Velmora 3000/installer-src";
   const std::string barredOut = state_ / "barred";

@@ -8,16 +8,10 @@
 namespace vlmr {
 namespace {
 
-// The parent of `pid` as /proc tells it, 0 when it cannot be read.
+// The parent of `pid`, 0 when the system does not say.
 pid_t ParentOf(pid_t pid) {
-  std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-  size_t close = stat.rfind(')');
-  char state = 0;
-  int ppid = 0;
-  if (close == std::string::npos ||
-      std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
-    return 0;
-  return ppid;
+  std::optional<test::ProcessView> view = test::ViewProcess(pid);
+  return view ? view->parent : 0;
 }
 
 class SupervisorFaults : public BuildLife {
@@ -100,6 +94,9 @@ TEST_F(SupervisorFaults, ScriptCleaningUpOnTermFinishesItsCleanup) {
 // The supervisor killed alone: the installer ends the script's group itself
 // before it lets the folders go, and reports a failure, never the exit of the
 // supervisor as the script's.
+#if defined(__linux__)
+// Linux only: the orphan among the strays is found because the installer is a
+// child subreaper, which the Mac has no way to be.
 TEST_F(SupervisorFaults, SupervisorKilledAloneEndsTheBuildAsAFailure) {
   // Holds out a while against SIGTERM, so the folders must stay locked, and
   // has a descendant that left its group before the installer looked, one
@@ -151,6 +148,7 @@ TEST_F(SupervisorFaults, SupervisorKilledAloneEndsTheBuildAsAFailure) {
     EXPECT_TRUE(EventuallyUnlocked(state_ / "out", 2s));
   }
 }
+#endif
 
 // A stopped supervisor holds nothing up: the script's end, a signal to the
 // headless build and Cancel all end the build in time.
@@ -211,9 +209,10 @@ TEST_F(SupervisorFaults, SupervisorNotAnsweringIsKilledWithItsBuild) {
       "#!/usr/bin/python3\n"
       "import os, signal, struct, subprocess, sys, time\n"
       "for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP): signal.signal(s, signal.SIG_IGN)\n"
-      "child = subprocess.Popen(sys.argv[4:], process_group=0, close_fds=True,\n"
-      "    preexec_fn=lambda: [signal.signal(s, signal.SIG_DFL) for s in (signal.SIGTERM, "
-      "signal.SIGINT, signal.SIGHUP)])\n"
+      // The Mac's python3 (3.9) has no process_group: the child makes its own.
+      "child = subprocess.Popen(sys.argv[4:], close_fds=True,\n"
+      "    preexec_fn=lambda: [os.setpgid(0, 0)] + [signal.signal(s, signal.SIG_DFL) for s in "
+      "(signal.SIGTERM, signal.SIGINT, signal.SIGHUP)])\n"
       "os.write(4, struct.pack('ii', 0, child.pid)); os.close(4)\n"
       "while True: time.sleep(1)\n",
       true);
@@ -246,12 +245,15 @@ TEST_F(SupervisorFaults, TerminalWithTostopDoesNotStopTheBuild) {
   script("echo writing to the terminal; echo \"##done $4/app\"; exit 4\n");
   const std::string runner = state_ / "tty-runner.py";
   WriteFile(runner,
-            "import os, pty, subprocess, sys, termios, time\n"
+            "import os, pty, signal, subprocess, sys, termios, time\n"
             "pid, fd = pty.fork()\n"
             "if pid == 0:\n"
             "    attrs = termios.tcgetattr(0); attrs[3] |= termios.TOSTOP\n"
             "    termios.tcsetattr(0, termios.TCSANOW, attrs)\n"
             "    os.execv(sys.argv[1], sys.argv[1:])\n"
+            // A stopped build would hold the terminal open for ever: 20 s at most.
+            "signal.signal(signal.SIGALRM, lambda *_: os.kill(pid, signal.SIGKILL))\n"
+            "signal.alarm(20)\n"
             "out = b''\n"
             "while True:\n"
             "    try: chunk = os.read(fd, 4096)\n"
@@ -262,7 +264,7 @@ TEST_F(SupervisorFaults, TerminalWithTostopDoesNotStopTheBuild) {
             "sys.stdout.write(out.decode(errors='replace'))\n"
             "sys.exit(os.waitstatus_to_exitcode(status))\n");
   std::string command =
-      "cd / && HOME='" + home_.path() + "' timeout -s KILL 20 /usr/bin/python3 '" + runner + "' '" +
+      "cd / && HOME='" + home_.path() + "' /usr/bin/python3 '" + runner + "' '" +
       executable() + "' --cli --installer '" + installer_ + "' --out '" +
       std::string(state_ / "out") + "' > '" + std::string(state_ / "tty.log") + "' 2>&1";
   int raw = std::system(command.c_str());
@@ -273,6 +275,9 @@ TEST_F(SupervisorFaults, TerminalWithTostopDoesNotStopTheBuild) {
 
 // A window build whose script leaves a daemon holding the output ends when
 // the script does, as the headless build does, and takes the daemon along.
+#if defined(__linux__)
+// Linux only: the daemon's parent, the script, has ended before it is looked
+// for; only a subreaper still has it below it (on the Mac launchd has it).
 TEST_F(SupervisorFaults, DaemonLeftBehindDoesNotHoldTheWindowBuild) {
   const std::string strays = state_ / "strays";
   auto pipeline = preparedPipeline("setsid sleep 300 & echo $! >> '" + strays +
@@ -285,6 +290,7 @@ TEST_F(SupervisorFaults, DaemonLeftBehindDoesNotHoldTheWindowBuild) {
   EXPECT_EQ(finished(), 0);
   EXPECT_TRUE(EventuallyNoneListedAlive(strays)) << "left running: " << ReadFile(strays);
 }
+#endif
 
 }  // namespace
 }  // namespace vlmr
