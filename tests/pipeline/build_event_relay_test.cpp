@@ -3,6 +3,7 @@
 // its report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -64,6 +65,44 @@ TEST(BuildEventRelay, KeepsTheOrderInBoundedBatchesAndHandsTheEndOverLastWithIts
   EXPECT_LE(largest, BuildEventRelay::kMaxEventsPerBatch);
   // Many reports, few main-queue turns.
   EXPECT_GT(largest, size_t{1});
+}
+
+// A hand-over that takes longer than the turn budget (a main thread busy
+// with the build page) makes the next ones smaller, down to the minimum, and
+// quick ones let them grow back: the window stays responsive under a flood.
+TEST(BuildEventRelay, SlowDeliveryMakesTheBatchesSmallerAndQuickOnesLargerAgain) {
+  std::vector<size_t> sizes;
+  bool slow = false;
+  auto relay = BuildEventRelay::Create([&](std::vector<BuildEvent>& batch) {
+    sizes.push_back(batch.size());
+    if (slow) std::this_thread::sleep_for(BuildEventRelay::kTurnBudget * 3);
+  });
+  auto deliverAll = [&](size_t lines) {
+    sizes.clear();
+    for (size_t i = 0; i < lines; ++i) relay->pushLine("x");
+    size_t delivered = 0;
+    ASSERT_TRUE(test::MainQueue().pumpFor(
+        [&] {
+          delivered = 0;
+          for (size_t size : sizes) delivered += size;
+          return delivered == lines;
+        },
+        60s));
+  };
+  deliverAll(20000);  // quick: the share doubles, up to the full one
+  ASSERT_GE(sizes.size(), size_t{2});
+  EXPECT_EQ(sizes.front(), BuildEventRelay::kMinEventsPerBatch);
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), BuildEventRelay::kMinEventsPerBatch);
+  slow = true;
+  deliverAll(12000);  // slow: each share aims at the budget, never below the minimum
+  ASSERT_GE(sizes.size(), size_t{4});
+  EXPECT_LT(sizes[1], sizes[0]);
+  EXPECT_LT(sizes[2], sizes[1]);
+  // All but the last, which takes what is left.
+  EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end() - 1), BuildEventRelay::kMinEventsPerBatch);
+  slow = false;
+  deliverAll(20000);  // quick again: it grows back
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), BuildEventRelay::kMinEventsPerBatch);
 }
 
 // A flood the main thread cannot keep up with costs bounded memory: the

@@ -238,6 +238,32 @@ TEST_F(SupervisorFaults, SupervisorNotAnsweringIsKilledWithItsBuild) {
   EXPECT_EQ(LiveMembers(pgid), 0);
 }
 
+// A supervisor that reports processes of the build refusing even SIGKILL
+// (another user's, on a Mac) has its word carried to the installer log, and
+// the build still ends with the script's status.
+TEST_F(SupervisorFaults, RefusedProcessesReportedBySupervisorReachTheLog) {
+  const std::string reporting = state_ / "reporting-supervisor";
+  WriteFile(reporting,
+            "#!/usr/bin/python3\n"
+            "import os, struct, subprocess, sys\n"
+            "child = subprocess.Popen(sys.argv[4:], close_fds=True, preexec_fn=os.setpgrp)\n"
+            "os.write(4, struct.pack('ii', 0, child.pid)); os.close(4)\n"
+            "status = child.wait()\n"
+            "os.write(3, b'" + std::string(1, static_cast<char>(kRefusedReport)) +
+                std::string(1, static_cast<char>(kEndedReport)) + "')\n"
+            "sys.exit(status)\n",
+            true);
+  SystemTools tools = Tools();
+  tools.supervisor = reporting;
+  SetTools(tools);
+  std::shared_ptr<Pipeline> pipeline = preparedPipeline("echo building\nexit 3\n");
+  ASSERT_TRUE(pipeline->run());
+  ASSERT_TRUE(MainQueue().pumpFor([this] { return finished().has_value(); }, 20s));
+  EXPECT_EQ(finished(), 3);
+  EXPECT_FALSE(pipeline->report().supervisorLost);
+  EXPECT_NE(log().find(kRefusingProcessesLogLine), std::string::npos) << log();
+}
+
 // Under a terminal with `stty tostop` the headless build runs to its end as
 // it does without: neither the supervisor nor the script is a background
 // group of the terminal, which would be stopped on its first write.
